@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class Form;
+
+// The application shell: the main loop and its stages, the title screen and slide show, the
+// settings defaults and resets, the menus by stage with the panel blocks, and printing.
+class App
+{
+public:
+    explicit App(Form& form) : f(form) {}
+    void connect();
+
+    // The main loop: raised once when the window is first shown; returns only by ProgramEnd.
+    void Form_Activate();
+
+    // Title screen and slide show
+    void Command2_Click();  // "Click to Begin"
+    void Command3_Click();  // "Click to see examples and credits"
+    void Command7_Click();  // "Click to Quit Program"
+    void Timer2_Timer();
+    void Timer1_Timer();
+    void Form_MouseDown(int button, int shift, int x, int y);
+    void Form_Unload();
+    void quit2_Click();  // "Quit to Main Menu"
+
+    // Defaults and resets
+    void mbsub();
+    void resetsettings_Click();
+    void aon_Click();
+    void aoff_Click();
+
+    // Panels and prompts: the blocks every opener and closer runs.
+    enum class PanelKind { Prompt, CountPrompt, PatternEditor };
+    void openPanel(PanelKind kind = PanelKind::Prompt);
+    void closePanel();
+    // Rule P and rule M of the stage menus.
+    void printItemsRule();
+    void settingsRule();
+    // Menu procedures of the solving stage.
+    void keysmenu();
+    void mazemenus();
+    void printmenus();
+    void printmenu2();
+
+    // The built-in title picture, 800 x 600.
+    static QImage titlePicture();
+
+private:
+    enum class Stage { Title, Drawing, Maze, EndPoint };
+
+    // The main loop's stretches, in the order the loop runs them.
+    void startup();
+    void titleDefaults();
+    void titleScreen();
+    void begin();
+    void panelWait();
+    Stage drawingStage();
+    void drawingpass();
+    bool picturechecks();
+    int freeCells(int limit);
+    bool cellIsFree(int x, int y) const;
+    void defaultends();
+    Stage mazeStage();
+    void mazepass();
+    void aftermaking();
+    Stage endPointStage();
+    void endpointpass();
+    void solvepass();
+
+    // Slide show
+    void startShow();
+    void showStep();
+    void endShow();
+    bool showSlide(int n);
+    void showTitlePicture();
+    void titleButtons(bool on);
+
+    Form& f;
+    bool picturesaved = false;
+    QImage builtInTitle;
+};

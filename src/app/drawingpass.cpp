@@ -1,0 +1,239 @@
+#include "app.h"
+
+#include "surface/form.h"
+
+namespace {
+constexpr int neverAPixel = -5814440;
+constexpr Colour backextraGreen = 0x007C00;
+}
+
+// Everything before the drawing loop: the cursor and colour the last pass saved, the menus and
+// caption of the drawing stage, and the accepted drawing pasted back.
+void App::drawingpass()
+{
+    // A 3d-pipe cursor saved off the inner pipe cells moves to the first pipe cell.
+    const int tx1 = f.savex1, ty1 = f.savey1, tx2 = f.savex2, ty2 = f.savey2;
+    if (f.mazetype == 1) {
+        const int cw = f.cellw, ch = f.cellh;
+        int hits = 0;
+        int x1 = cw - f.stepx, y1 = ch, x2 = x1 + cw - 1, y2 = y1 + ch - 1;
+        for (;;) {  // bounded by maxx and maxy
+            x1 += 2 * cw;
+            x2 += 2 * cw;
+            if (x1 >= f.maxx) {
+                x1 = cw - f.stepx;
+                x2 = x1 + cw - 1;
+                y1 += 2 * ch;
+                y2 += 2 * ch;
+                if (y1 >= f.maxy)
+                    break;
+            }
+            if (tx1 == x1 && ty1 == y1)
+                ++hits;
+            if (tx2 == x2 && ty2 == y2)
+                ++hits;
+        }
+        if (hits < 2) {
+            f.savex1 = cw;
+            f.savey1 = ch;
+            f.savex2 = 2 * cw - 1;
+            f.savey2 = 2 * ch - 1;
+        } else {
+            f.savex1 = tx1;
+            f.savey1 = ty1;
+            f.savex2 = tx2;
+            f.savey2 = ty2;
+        }
+    }
+
+    panelWait();
+
+    Controls& ui = f.ui;
+    f.keeppicture = 0;
+    for (MenuItem* item : {&ui.resetcolors, &ui.savepatterns, &ui.loadpatterns, &ui.quit2, &ui.editpatterns,
+                           &ui.rightpattern, &ui.downpattern, &ui.uppattern, &ui.resetpatterns, &ui.choosew,
+                           &ui.selectcolor, &ui.drawingon, &ui.drawingoff, &ui.multdrawing, &ui.sdrawing, &ui.ldrawing,
+                           &ui.ndrawing, &ui.newmaze})
+        item->setVisible(true);
+    for (MenuItem* item : {&ui.backtomaze, &ui.resetpattern, &ui.crpattern, &ui.makeidentical, &ui.exitpattern,
+                           &ui.mpdrawing, &ui.backtodrawing, &ui.sandf, &ui.solvemaze})
+        item->setVisible(false);
+    f.io.close(1);
+    f.mazecolor = f.savemazecolor;
+    f.mazepart = 0;
+    static const char* const captions[] = {"The Orvendel-(drawing picture for 'Regular mazes')",
+                                           "The Orvendel-(drawing picture for '3d-pipe-mazes')",
+                                           "The Orvendel-(drawing picture for '3d-mazes')"};
+    if (f.mazetype >= 0 && f.mazetype <= 2)
+        ui.setCaption(QString::fromLatin1(captions[int(f.mazetype)]));
+
+    f.surface.setPersistent(true);
+    if (picturesaved)
+        f.pasteSnapshot(QStringLiteral("drawing1.bmp"));
+    picturesaved = false;
+    f.surface.setPersistent(false);
+
+    if (f.savex2 != f.savex1 && f.savey2 != f.savey1 && f.drawnbefore != 0) {
+        f.cellx1 = f.savex1;
+        f.celly1 = f.savey1;
+        f.cellx2 = f.savex2;
+        f.celly2 = f.savey2;
+        f.drawcolor = f.savecolor;
+    }
+    f.drawnbefore = 1;
+    f.lastx1 = f.cellx1;
+    f.lasty1 = f.celly1;
+    f.lastx2 = f.cellx2;
+    f.lasty2 = f.celly2;
+    f.drawinit = 1;
+    f.drawing.drawpicture();
+}
+
+bool App::cellIsFree(int x, int y) const
+{
+    const int cw = f.cellw, ch = f.cellh;
+    if (!f.isBackground(f.surface.point(x + 1, y + 1)))
+        return false;
+    for (int py = y; py < y + ch; ++py)
+        for (int px = x; px < x + cw; ++px) {
+            const Colour c = f.surface.point(px, py);
+            if (f.isMaze(c) || !f.isBackground(c))
+                return false;
+        }
+    return true;
+}
+
+// Free cells on the grid of the current pitch, counted row by row up to limit.
+int App::freeCells(int limit)
+{
+    int n = 0;
+    int x = f.cellw, y = f.cellh;
+    for (;;) {  // bounded by maxx and maxy
+        if (cellIsFree(x, y) && ++n >= limit)
+            return n;
+        x += f.stepx;
+        if (x > f.maxx) {
+            x = f.cellw;
+            y += f.stepy;
+            if (y > f.maxy)
+                return n;
+        }
+    }
+}
+
+// After the drawing loop: grid extent, frame colour, maze-colour collisions and the free-cell
+// count. False when the picture goes back to drawing.
+bool App::picturechecks()
+{
+    f.platform.maximize();
+    const int cw = f.cellw, ch = f.cellh, sx = f.stepx, sy = f.stepy;
+    f.maxx = cw;
+    while (f.maxx + sx <= f.surface.width() - sx)  // bounded by the surface width
+        f.maxx += sx;
+    f.maxy = ch;
+    while (f.maxy + sy <= f.surface.height() - sy)
+        f.maxy += sy;
+
+    f.io.close(1);
+    f.io.close(2);
+    f.patdir = 0;
+    f.prevmode = 0;
+
+    // The frame colour is never a background.
+    const Colour frame = f.surface.point(1, 1);
+    for (int k = 1; k <= 16; ++k)
+        if (f.back(k) == frame) {
+            f.palette.makeborder(k);
+            break;
+        }
+    // At least one background.
+    bool anyBackground = false;
+    for (int k = 1; k <= 16; ++k) {
+        CheckBox& box = f.ui.Check(k);
+        if (box.value() != 0 && box.caption() != QLatin1String("Maze Color"))
+            anyBackground = true;
+    }
+    if (!anyBackground)
+        for (int k = 1; k <= 16; ++k) {
+            CheckBox& box = f.ui.Check(k);
+            if (box.value() == 0 && box.caption() != QLatin1String("Maze Color") && f.color(k) != frame) {
+                f.palette.makebackground(k);
+                break;
+            }
+        }
+
+    // Maze colours that the picture already holds move aside.
+    int px = cw + 1 - sx, py = ch + 1 - sy;
+    for (;;) {  // bounded by the drawing size
+        const Colour p = f.surface.point(px, py);
+        if (f.isMaze(p)) {
+            for (int k = 1; k <= 16; ++k)
+                if (f.maze(k) != p) {
+                    const int c = f.maze(k);
+                    for (int j = 1; j <= 16; ++j)
+                        if (f.maze(j) == p)
+                            f.maze(j) = c;
+                    break;
+                }
+        }
+        px += sx;
+        if (px > f.drawwidth) {
+            px = cw + 1 - sx;
+            py += sy;
+        }
+        if (py > f.drawheight)
+            break;
+    }
+
+    f.backextra = neverAPixel;
+    if (f.color(3) == f.back(3))
+        f.backextra = backextraGreen;
+
+    if (f.mode == -6)
+        return false;
+
+    for (MenuItem* item : {&f.ui.drawingon, &f.ui.drawingoff, &f.ui.multdrawing, &f.ui.choosew, &f.ui.selectcolor})
+        item->setVisible(false);
+    if (f.drawoff == 0) {
+        f.surface.setPersistent(false);
+        f.surface.cls();
+    }
+    f.surface.setPersistent(true);
+
+    if (freeCells(3) < 3) {
+        f.mode = 0;
+        f.savex1 = f.cellx1;
+        f.savey1 = f.celly1;
+        f.savex2 = f.cellx2;
+        f.savey2 = f.celly2;
+        f.savecolor = f.drawcolor;
+        f.surface.setPersistent(true);
+        return false;
+    }
+
+    f.nopipe = 0;
+    if (f.ui.create3dpipe.enabled() && f.mazetype != 1) {
+        f.stepx = 2 * cw;
+        f.stepy = 2 * ch;
+        if (freeCells(3) < 3)
+            f.nopipe = 1;
+        f.stepx = cw;
+        f.stepy = ch;
+    }
+    return true;
+}
+
+// Stand-in for the default start and finish: the accepted picture becomes the drawing to
+// return to and the base of every new maze.
+void App::defaultends()
+{
+    f.surface.setPersistent(true);
+    f.saveSnapshot(QStringLiteral("drawing1.bmp"));
+    f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
+    picturesaved = true;
+    f.savex1 = f.cellx1;
+    f.savey1 = f.celly1;
+    f.savex2 = f.cellx2;
+    f.savey2 = f.celly2;
+    f.savecolor = f.drawcolor;
+}

@@ -1,0 +1,18 @@
+#include "app.h"
+
+#include "surface/form.h"
+
+// Stand-in for the end-point pass: the placing loop on the finished maze.
+void App::endpointpass()
+{
+    panelWait();
+    f.solver.placesandf();
+    f.prevmode = 2;
+}
+
+// Stand-in for the solve pass: the maze with its end points is kept, then the solving loop.
+void App::solvepass()
+{
+    f.saveSnapshot(QStringLiteral("drawing2.bmp"));
+    f.solver.solvingmaze();
+}

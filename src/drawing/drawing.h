@@ -1,0 +1,20 @@
+#pragma once
+
+class Form;
+
+// The drawing editor: the drawing loop with its square brush, and the one key handler of
+// every stage.
+class Drawing
+{
+public:
+    explicit Drawing(Form& form) : f(form) {}
+    void connect();
+
+    // The drawing loop; returns when mode becomes 1 or -6.
+    void drawpicture();
+    // Every key of the window, whatever the stage.
+    void Form_KeyDown(int keycode, int shift);
+
+private:
+    Form& f;
+};

@@ -1,0 +1,5 @@
+#include "files.h"
+
+#include "surface/form.h"
+
+void Files::connect() {}

@@ -1,0 +1,44 @@
+#include "patterns.h"
+
+#include "surface/form.h"
+
+namespace {
+
+const char* const fileNames[3][4] = {
+    {"Left.pt", "Right.pt", "up.pt", "down.pt"},
+    {"3dpipeLeft.pt", "3dpipeRight.pt", "3dpipeup.pt", "3dpipedown.pt"},
+    {"3dLeft.pt", "3dRight.pt", "3dup.pt", "3ddown.pt"},
+};
+
+}  // namespace
+
+QString Patterns::patternfile(int mazetype, int direction)
+{
+    if (mazetype < 0 || mazetype > 2 || direction < 1 || direction > 4)
+        return QString();
+    return QString::fromLatin1(fileNames[mazetype][direction - 1]);
+}
+
+void Patterns::resetpatternfiles(int mazetype)
+{
+    for (int d = 1; d <= 4; ++d) {
+        f.io.openOutput(1, patternfile(mazetype, d));
+        f.io.writeRecord(1, {d, 9999, 88});
+        f.io.close(1);
+    }
+}
+
+void Patterns::resetallpatternfiles()
+{
+    // Regular, then 3d, then 3d-pipe, as the files are listed.
+    for (int kind : {0, 2, 1})
+        resetpatternfiles(kind);
+}
+
+void Patterns::setrandomcaptions(const QString& size)
+{
+    const QChar quote(u'"');
+    f.ui.maxrnd.setCaption(QStringLiteral("Random patterns are allways size ") + quote + size + quote);
+    f.ui.usernd.setCaption(QStringLiteral("Random patterns are any size from ") + quote + QStringLiteral("1") + quote +
+                           QStringLiteral(" to ") + quote + size + quote);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class Surface;
+
+// The widget that shows the drawing surface and takes the window's keys and mouse clicks.
+// It repaints only what changed, when the platform flushes it.
+class Canvas : public QWidget
+{
+public:
+    Canvas(Surface& surface, QWidget* parent = nullptr);
+
+    std::function<void(int keycode, int shift)> keyDown;
+    std::function<void(int button, int shift, int x, int y)> mouseDown;
+
+    // Schedules a repaint of everything drawn since the last flush.
+    void flush();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    bool focusNextPrevChild(bool) override { return false; }
+
+private:
+    Surface& surface;
+};

@@ -1,0 +1,403 @@
+#include "controls.h"
+
+#include "keys.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+QString styleColour(Colour c)
+{
+    return QColor::fromRgb(toQRgb(c)).name();
+}
+
+void applyColours(QWidget* w, Colour back, Colour fore)
+{
+    QString sheet;
+    if (back >= 0)
+        sheet += QStringLiteral("background-color: %1;").arg(styleColour(back));
+    if (fore >= 0)
+        sheet += QStringLiteral("color: %1;").arg(styleColour(fore));
+    w->setStyleSheet(sheet);
+    w->setAutoFillBackground(back >= 0);
+}
+
+// Runs a callback for mouse presses on a widget and swallows what Qt would do with them.
+class PressFilter : public QObject
+{
+public:
+    PressFilter(QObject* parent, std::function<void(int, int, int, int)> onPress)
+        : QObject(parent), press(std::move(onPress)) {}
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            const QPoint p = me->position().toPoint();
+            press(mouseButton(me->button()), shiftState(me->modifiers()), p.x(), p.y());
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            return true;
+        default:
+            return QObject::eventFilter(watched, e);
+        }
+    }
+
+private:
+    std::function<void(int, int, int, int)> press;
+};
+
+}  // namespace
+
+// ---- Control
+
+void Control::bindWidget(QWidget* w)
+{
+    widget = w;
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setFocusPolicy(Qt::NoFocus);
+    shownState = !w->isHidden();
+    enabledState = w->isEnabled();
+}
+
+void Control::setBackColour(Colour c)
+{
+    if (c == back)
+        return;
+    back = c;
+    if (widget)
+        applyColours(widget, back, fore);
+}
+
+void Control::setForeColour(Colour c)
+{
+    if (c == fore)
+        return;
+    fore = c;
+    if (widget)
+        applyColours(widget, back, fore);
+}
+
+void Control::setVisible(bool on)
+{
+    if (on == shownState)
+        return;
+    shownState = on;
+    if (widget)
+        widget->setVisible(on);
+}
+
+void Control::setEnabled(bool on)
+{
+    if (on == enabledState)
+        return;
+    enabledState = on;
+    if (widget)
+        widget->setEnabled(on);
+}
+
+// ---- MenuItem
+
+void MenuItem::attach(QAction* a, QMenu* sub)
+{
+    act = a;
+    menu = sub;
+    act->setObjectName(QString::fromLatin1(name));
+    if (menu)
+        menu->setObjectName(QString::fromLatin1(name));
+    text = act->text();
+    shownState = act->isVisible();
+    enabledState = act->isEnabled();
+    tick = act->isChecked();
+    QObject::connect(act, &QAction::triggered, act, [this] { chosen(); });
+}
+
+void MenuItem::setCaption(const QString& caption)
+{
+    if (caption == text)
+        return;
+    text = caption;
+    if (act) {
+        // '&' would make a mnemonic of the next letter.
+        QString shown = caption;
+        act->setText(shown.replace(QLatin1Char('&'), QLatin1String("&&")));
+    }
+}
+
+void MenuItem::setVisible(bool on)
+{
+    if (on == shownState)
+        return;
+    shownState = on;
+    if (act)
+        act->setVisible(on);
+}
+
+void MenuItem::setEnabled(bool on)
+{
+    if (on == enabledState)
+        return;
+    enabledState = on;
+    if (act)
+        act->setEnabled(on);
+}
+
+void MenuItem::setChecked(bool on)
+{
+    if (on == tick)
+        return;
+    tick = on;
+    if (act && !menu) {
+        // Only a ticked item is checkable, so an unticked one shows no empty box.
+        act->setCheckable(on);
+        act->setChecked(on);
+    }
+}
+
+void MenuItem::chosen()
+{
+    // Qt flips a checkable action's tick before it tells us; the program's tick stands.
+    if (act && act->isCheckable() && act->isChecked() != tick)
+        act->setChecked(tick);
+    if (click)
+        click();
+}
+
+void MenuItem::trigger()
+{
+    if (shownState && enabledState && !menu)
+        chosen();
+}
+
+// ---- CheckBox
+
+void CheckBox::attach(QCheckBox* b)
+{
+    box = b;
+    bindWidget(box);
+    text = box->text();
+    val = box->isChecked() ? 1 : 0;
+    box->installEventFilter(new PressFilter(box, [this](int button, int shift, int x, int y) {
+        if (box->isEnabled())
+            userPress(button, shift, x, y);
+    }));
+}
+
+void CheckBox::setValue(int v)
+{
+    if (v == val)
+        return;
+    val = v;
+    if (box)
+        box->setChecked(v == 1);
+    if (click)
+        click();
+}
+
+void CheckBox::userPress(int button, int shift, int x, int y)
+{
+    if (!visible() || !enabled())
+        return;
+    if (mouseDown)
+        mouseDown(button, shift, x, y);
+    if (button == 1)
+        setValue(val == 1 ? 0 : 1);
+}
+
+void CheckBox::setCaption(const QString& caption)
+{
+    if (caption == text)
+        return;
+    text = caption;
+    if (box) {
+        QString shown = caption;
+        box->setText(shown.replace(QLatin1Char('&'), QLatin1String("&&")));
+    }
+}
+
+// ---- Button
+
+void Button::attach(QPushButton* b)
+{
+    button = b;
+    bindWidget(button);
+    text = button->text();
+    QObject::connect(button, &QPushButton::clicked, button, [this] { press(); });
+}
+
+void Button::setCaption(const QString& caption)
+{
+    if (caption == text)
+        return;
+    text = caption;
+    if (button)
+        button->setText(caption);
+}
+
+void Button::press()
+{
+    if (visible() && enabled() && click)
+        click();
+}
+
+// ---- TextBox
+
+namespace {
+class KeyFilter : public QObject
+{
+public:
+    KeyFilter(QObject* parent, TextBox* owner) : QObject(parent), box(owner) {}
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    TextBox* box;
+};
+}  // namespace
+
+bool KeyFilter::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        box->keyDownEvent(keyCode(*ke), shiftState(ke->modifiers()));
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+void TextBox::attach(QLineEdit* e)
+{
+    edit = e;
+    bindWidget(edit);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    edit->installEventFilter(new KeyFilter(edit, this));
+}
+
+QString TextBox::text() const { return edit ? edit->text() : QString(); }
+
+void TextBox::setText(const QString& t)
+{
+    if (edit && edit->text() != t)
+        edit->setText(t);
+}
+
+void TextBox::setMaxLength(int n)
+{
+    if (edit)
+        edit->setMaxLength(n > 0 ? n : 32767);
+}
+
+void TextBox::setFocus()
+{
+    if (edit)
+        edit->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- Label
+
+void Label::attach(QLabel* l)
+{
+    label = l;
+    bindWidget(label);
+    text = label->text();
+}
+
+void Label::setCaption(const QString& caption)
+{
+    if (caption == text)
+        return;
+    text = caption;
+    if (label)
+        label->setText(caption);
+}
+
+// ---- FileList
+
+void FileList::attach(QListWidget* l)
+{
+    list = l;
+    bindWidget(list);
+    QObject::connect(list, &QListWidget::itemClicked, list, [this](QListWidgetItem* it) { userClick(list->row(it)); });
+    refresh();
+}
+
+void FileList::setPattern(const QString& p)
+{
+    wildcard = p;
+    refresh();
+}
+
+void FileList::refresh()
+{
+    if (!list)
+        return;
+    const QStringList names = QDir::current().entryList(wildcard.split(QLatin1Char(';')), QDir::Files, QDir::Name | QDir::IgnoreCase);
+    list->clear();
+    list->addItems(names);
+}
+
+int FileList::count() const { return list ? list->count() : 0; }
+int FileList::listIndex() const { return list ? list->currentRow() : -1; }
+void FileList::setListIndex(int i)
+{
+    if (list)
+        list->setCurrentRow(i);
+}
+QString FileList::item(int i) const
+{
+    return list && i >= 0 && i < list->count() ? list->item(i)->text() : QString();
+}
+
+void FileList::userClick(int i)
+{
+    if (!visible() || !enabled())
+        return;
+    setListIndex(i);
+    if (click)
+        click();
+}
+
+// ---- Timer
+
+Timer::Timer(const char* timerName) : name(timerName), timer(new QTimer)
+{
+    timer->setObjectName(QString::fromLatin1(name));
+    QObject::connect(timer, &QTimer::timeout, timer, [this] { fire(); });
+}
+
+Timer::~Timer() { delete timer; }
+
+void Timer::restart()
+{
+    if (on && ms > 0)
+        timer->start(ms);
+    else
+        timer->stop();
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    if (enabled == on)
+        return;
+    on = enabled;
+    restart();
+}
+
+void Timer::setInterval(int interval)
+{
+    if (interval == ms)
+        return;
+    ms = interval;
+    restart();
+}

@@ -1,0 +1,95 @@
+#include "platform.h"
+
+#include "canvas.h"
+#include "printer.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTime>
+#include <QWidget>
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+long long nowMicroseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+constexpr long long passInterval = 1000;    // ask Qt for events about once a millisecond
+constexpr long long paintInterval = 16000;  // and repaint at most about 60 times a second
+
+}  // namespace
+
+void Platform::throwIfEnding() const
+{
+    if (ending)
+        throw ProgramEnd{};
+}
+
+void Platform::processEvents(bool wait)
+{
+    const long long now = nowMicroseconds();
+    if (canvas && (wait || now - lastPaint >= paintInterval)) {
+        canvas->flush();
+        lastPaint = now;
+    }
+    QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+    lastPass = now;
+}
+
+void Platform::doevents()
+{
+    // A turn's pixel work costs far less than a pass through Qt, so most passes only look at
+    // the clock; input still reaches its handler within about a millisecond.
+    if (nowMicroseconds() - lastPass >= passInterval)
+        processEvents(false);
+    throwIfEnding();
+}
+
+void Platform::waitevents()
+{
+    throwIfEnding();
+    processEvents(true);
+    throwIfEnding();
+}
+
+void Platform::msgbox(const QString& text)
+{
+    QWidget* parent = canvas ? canvas->window() : nullptr;
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvendel"), text, QMessageBox::Ok, parent);
+    box.exec();
+    throwIfEnding();
+}
+
+bool Platform::print(const QImage& page, QString* pdfFile) { return printPage(page, pdfFile); }
+
+void Platform::randomize()
+{
+    const double seconds = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    unsigned bits[2];
+    std::memcpy(bits, &seconds, sizeof bits);
+    generator.seed(bits[0] ^ bits[1]);
+}
+
+void Platform::minimize()
+{
+    if (canvas)
+        canvas->window()->showMinimized();
+}
+
+void Platform::maximize()
+{
+    if (canvas)
+        canvas->window()->showMaximized();
+}
+
+void Platform::bringToFront()
+{
+    if (canvas) {
+        canvas->window()->raise();
+        canvas->window()->activateWindow();
+    }
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Prints one page on the default printer, the image scaled to fit. Without a printer the page
+// is written as the next free "printN.pdf" in the working directory, whose name goes to pdfFile.
+bool printPage(const QImage& page, QString* pdfFile);

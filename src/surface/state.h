@@ -1,0 +1,157 @@
+#pragma once
+
+#include "colour.h"
+#include "var.h"
+
+#include <QString>
+#include <array>
+
+// Every window-level field of the program, flat, under its own name. A field never written
+// reads as 0 (text as ""). Untyped numbers are Var, so a drawing file can tell "never written"
+// from 0; fields the program gives a type keep it (16-bit: short; 32-bit: int).
+struct State
+{
+    // Stage and guards
+    Var mode, clicklock, panelwait, promptopen, stopmaking;
+    Var prevmode, makestage, savemode, patreqmode, createmode, rndsavemode;
+
+    // Shell: scratch results shared by cell tests
+    Var hitflag, tempcolor;
+
+    // Shell: squares and grid
+    Var cellx1, celly1, cellx2, celly2;
+    Var lastx1, lasty1, lastx2, lasty2;
+    Var maxx, maxy;
+    Var savex1, savey1, savex2, savey2, savecolor;
+    Var drawnbefore, nopipe;
+    Var resumex1, resumey1, resumex2, resumey2, resumebackok;
+
+    // Shell: title, auto-minimize, panels
+    Var slide;
+    Var automin, minimized;
+    short nrefreshvis = 0;
+    Var nrefreshshow;
+
+    // Shell: printing
+    Var printkind, printtotal, printcount, printrequest, saveprintrequest;
+    Var printautoredraw, printnotrail, mazeprinted;
+    short printplaylevel = 0;
+
+    // Shell: colours of the picture and the end points
+    Var backextra, savemazecolor;
+    int startcolor = 0;
+    Var endcolor, laststartcolor, lastendcolor;
+    Var savecolorunderstart, savecolorunderfinish, savecolorunderstartnew, savecolorunderfinishnew;
+    Var placedbefore;
+
+    // Drawing editor
+    Var cellw, cellh, stepx, stepy;
+    Var spanx, spany, drawwidth, drawheight, gridcx, gridcy, ncols, nrows;
+    Var mirrorx1, mirrory1, mirrorx2, mirrory2;
+    Var lastmirrorx1, lastmirrory1, lastmirrorx2, lastmirrory2;
+    Var nostroke;
+    short drawinit = 0;
+    Var drawoff, symmetry, newdrawing;
+    Var drawcolor, backcolor, bordercolor;
+
+    // Maze generator
+    Var mazecolor;
+    int cursorcolor = 0;
+    int newcellcolor = 0;
+    Var undercolor, regioncolor, regionfound, lastmazecolor;
+    Var creator, stoptofinish, backok, lastbackok;
+    Var genx1, geny1, genx2, geny2;
+    Var deadx1, deady1, deadx2, deady2, deadfound;
+    Var savedeadx1, savedeady1, savedeadx2, savedeady2;
+    Var edgex, edgey, scanx, scany;
+    Var movecode, lastmovecode, movedx, movedy;
+    Var patuse, patdir, patresume, patbreak;
+    QString patcode;
+    Var upwatch, upwatchcount, markx, marky;
+    Var lastpromptopen, lastcreator, saveimported, returning;
+    Var resumemaze, keeppicture, mazepart;
+    Var rndsavecellw, rndsavestepx;
+
+    // End points, solving and play
+    Var startx1, starty1, startx2, starty2;
+    Var finishx1, finishy1, finishx2, finishy2;
+    Var pipestartx1, pipestarty1, pipestartx2, pipestarty2;
+    Var pipefinishx1, pipefinishy1, pipefinishx2, pipefinishy2;
+    Var lastfinishx1, lastfinishy1, lastfinishx2;
+    short lastfinishy2 = 0;
+    Var savefinishx1, savefinishy1, savefinishx2, savefinishy2;
+    Var colorunderstart, colorunderfinish, colorunderstartnew, colorunderfinishnew;
+    short redrawstart = 0, redrawfinish = 0;
+    Var redrawends, recordfinish;
+    Var endpointmode, solveendpointmode, finishfound;
+    Var playlevel, userplaylevel, solveplaylevel, lastplaylevel;
+    short notrail = 0;
+    Var solvenotrail;
+    Var walkx, walky;
+    Var pathlength, bestlength, bestunderpasses, starthits;
+    Var lastcx, lastcy;
+
+    // 3-d mazes and underpasses
+    Var mazetype, difficulty, pathsize, shortunderpass;
+    short underpassok = 0, underpasses = 0;
+    Var underpassstate, underpasscells, sidehits, sidecontacts, stepopen, alongside;
+    Var scanx1, scany1, scanx2, scany2, scanedgex, scanedgey;
+    Var pathminusx, pathplusy, pathminusy;
+
+    // Direction patterns
+    Var patedit, lastpatedit, patlive, patreplayed;
+    short savebackok = 0;
+    Var savedifficulty;
+    Var savecellx1, savecelly1, savecellx2, savecelly2;
+    Var savelastx1, savelasty1, savelastx2, savelasty2;
+    Var savemirrorx1, savemirrory1, savemirrorx2, savemirrory2;
+    Var savecellw, savecellh, savestepx, savestepy;
+    Var savemaxx, savemaxy, savegridcx, savegridcy;
+    Var rndrun, rndcount, rndmax, saverndmax, rndany, rndback, rndpatmode;
+    Var rndleft, rndright, rndup, rnddown;
+    bool editautoredraw = false, patfileautoredraw = false;
+    Var savedrawoff;
+    QString patsetname;
+
+    // Colour palette: entry k is 1..16
+    int& color(int k) { return colors[size_t(k - 1)]; }
+    int& back(int k) { return backs[size_t(k - 1)]; }
+    int& border(int k) { return borders[size_t(k - 1)]; }
+    Var& maze(int k) { return mazes[size_t(k - 1)]; }
+    int color(int k) const { return colors[size_t(k - 1)]; }
+    int back(int k) const { return backs[size_t(k - 1)]; }
+    int border(int k) const { return borders[size_t(k - 1)]; }
+    const Var& maze(int k) const { return mazes[size_t(k - 1)]; }
+    Var individualmaze, mazepick, pickcolor, colorarmed, colorsetup;
+
+    // Drawing files
+    Var imported, namepos;
+    QString drawingname;
+
+    // Colour classes of a pixel colour.
+    bool isBackground(Colour c) const
+    {
+        for (int b : backs)
+            if (b == c)
+                return true;
+        return c == int(backextra);
+    }
+    bool isBorder(Colour c) const
+    {
+        for (int b : borders)
+            if (b == c)
+                return true;
+        return false;
+    }
+    bool isMaze(Colour c) const
+    {
+        for (const Var& m : mazes)
+            if (int(m) == c)
+                return true;
+        return false;
+    }
+
+private:
+    std::array<int, 16> colors{}, backs{}, borders{};
+    std::array<Var, 16> mazes{};
+};

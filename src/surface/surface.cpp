@@ -1,0 +1,245 @@
+#include "surface.h"
+
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QRegion>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+constexpr uint32_t word(Colour c) { return 0xFF000000u | (uint32_t(c) & 0xFFFFFFu); }
+constexpr QImage::Format pixelFormat = QImage::Format_RGBX8888;
+}
+
+Surface::Surface() { reallocate(1, 1); }
+
+void Surface::reallocate(int width, int height)
+{
+    QImage grown(width, height, pixelFormat);
+    grown.fill(QColor::fromRgb(toQRgb(back)));
+    if (!img.isNull()) {
+        QPainter p(&grown);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, img);
+    }
+    img = grown;
+    shown = QImage(width, height, pixelFormat);
+    persistBits = reinterpret_cast<uint32_t*>(img.bits());
+    shownBits = reinterpret_cast<uint32_t*>(shown.bits());
+    stride = size_t(img.bytesPerLine() / 4);
+    temp = QRect();
+}
+
+void Surface::resize(int width, int height)
+{
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width > img.width() || height > img.height()) {
+        const int oldw = img.width(), oldh = img.height();
+        reallocate(std::max(width, oldw), std::max(height, oldh));
+        // The new area shows the window's background, as the rest did when it was cleared.
+        fillRaw(persistBits, QRect(oldw, 0, img.width() - oldw, img.height()), word(back));
+        fillRaw(persistBits, QRect(0, oldh, oldw, img.height() - oldh), word(back));
+        if (!picture.isNull()) {
+            QPainter p(&img);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.setClipRegion(QRegion(img.rect()).subtracted(QRect(0, 0, oldw, oldh)));
+            p.drawImage(0, 0, picture);
+        }
+    }
+    w = width;
+    h = height;
+    temp = temp.intersected(QRect(0, 0, w, h));
+    dirty = QRect(0, 0, w, h);
+}
+
+QRect Surface::clip(int x1, int y1, int x2, int y2) const
+{
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    return QRect(QPoint(x1, y1), QPoint(x2, y2)).intersected(QRect(0, 0, w, h));
+}
+
+void Surface::fillRaw(uint32_t* bits, const QRect& r, uint32_t value)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::fill_n(bits + size_t(y) * stride + size_t(r.left()), r.width(), value);
+}
+
+void Surface::copyRaw(uint32_t* to, const uint32_t* from, const QRect& r)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const size_t at = size_t(y) * stride + size_t(r.left());
+        std::copy_n(from + at, r.width(), to + at);
+    }
+}
+
+// Before the temporary drawing covers more of the shown image, that part must show the
+// persistent image first.
+void Surface::growTemporary(const QRect& r)
+{
+    if (temp.contains(r))
+        return;
+    const QRect grown = temp.isEmpty() ? r : temp.united(r);
+    for (const QRect& fresh : QRegion(grown).subtracted(temp))
+        copyRaw(shownBits, persistBits, fresh);
+    temp = grown;
+}
+
+void Surface::fillTargets(const QRect& r, Colour c)
+{
+    if (r.isEmpty())
+        return;
+    if (autoredraw) {
+        fillRaw(persistBits, r, word(c));
+        const QRect overTemp = r.intersected(temp);
+        if (!overTemp.isEmpty())
+            fillRaw(shownBits, overTemp, word(c));
+    } else {
+        growTemporary(r);
+        fillRaw(shownBits, r, word(c));
+    }
+    dirty = dirty.united(r);
+}
+
+void Surface::fillbox(int x1, int y1, int x2, int y2, Colour c) { fillTargets(clip(x1, y1, x2, y2), c); }
+
+void Surface::box(int x1, int y1, int x2, int y2, Colour c)
+{
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    fillbox(x1, y1, x2, y1, c);
+    fillbox(x1, y2, x2, y2, c);
+    fillbox(x1, y1, x1, y2, c);
+    fillbox(x2, y1, x2, y2, c);
+}
+
+void Surface::line(int x1, int y1, int x2, int y2, Colour c)
+{
+    if (y1 == y2 && x1 != x2) {
+        fillbox(x1, y1, x2 > x1 ? x2 - 1 : x2 + 1, y1, c);
+        return;
+    }
+    if (x1 == x2 && y1 != y2) {
+        fillbox(x1, y1, x1, y2 > y1 ? y2 - 1 : y2 + 1, c);
+        return;
+    }
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (int x = x1, y = y1; x != x2 || y != y2;) {
+        pset(x, y, c);
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x += sx; }
+        if (e2 <= dx) { err += dx; y += sy; }
+    }
+}
+
+void Surface::cls()
+{
+    dirty = dirty.united(temp);
+    temp = QRect();
+}
+
+void Surface::repaintBackground()
+{
+    img.fill(QColor::fromRgb(toQRgb(back)));
+    if (!picture.isNull()) {
+        QPainter p(&img);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, picture);
+    }
+    temp = QRect();
+    dirty = QRect(0, 0, w, h);
+}
+
+void Surface::setBackColour(Colour c)
+{
+    back = c & 0xFFFFFF;
+    repaintBackground();
+}
+
+bool Surface::setPicture(const QString& bmpFile)
+{
+    QImageReader reader(bmpFile, "bmp");
+    QImage loaded = reader.read();
+    if (loaded.isNull())
+        return false;
+    setPicture(loaded);
+    return true;
+}
+
+void Surface::setPicture(const QImage& image)
+{
+    picture = image.convertToFormat(pixelFormat);
+    repaintBackground();
+}
+
+void Surface::clearPicture()
+{
+    if (picture.isNull())
+        return;
+    picture = QImage();
+    repaintBackground();
+}
+
+QImage Surface::persistentImage() const { return img.copy(0, 0, w, h); }
+
+QImage Surface::windowImage() const
+{
+    QImage out = persistentImage();
+    if (!temp.isEmpty()) {
+        QPainter p(&out);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(temp.topLeft(), shown, temp);
+    }
+    return out;
+}
+
+bool Surface::saveSnapshot(const QString& file) const
+{
+    QImageWriter writer(file, "bmp");
+    return writer.write(persistentImage().convertToFormat(QImage::Format_RGB888));
+}
+
+bool Surface::pasteSnapshot(const QString& file)
+{
+    QImageReader reader(file, "bmp");
+    const QImage loaded = reader.read();
+    if (loaded.isNull())
+        return false;
+    paste(loaded, 0, 0);
+    return true;
+}
+
+void Surface::paste(const QImage& image, int x, int y)
+{
+    const QImage src = image.convertToFormat(pixelFormat);
+    const QRect r = QRect(x, y, src.width(), src.height()).intersected(QRect(0, 0, w, h));
+    if (r.isEmpty())
+        return;
+    auto copyInto = [&](uint32_t* bits, const QRect& part) {
+        for (int row = part.top(); row <= part.bottom(); ++row) {
+            const auto* from = reinterpret_cast<const uint32_t*>(src.constScanLine(row - y)) + (part.left() - x);
+            std::copy_n(from, part.width(), bits + size_t(row) * stride + size_t(part.left()));
+        }
+    };
+    if (autoredraw) {
+        copyInto(persistBits, r);
+        const QRect overTemp = r.intersected(temp);
+        if (!overTemp.isEmpty())
+            copyInto(shownBits, overTemp);
+    } else {
+        growTemporary(r);
+        copyInto(shownBits, r);
+    }
+    dirty = dirty.united(r);
+}
+
+QRect Surface::takeDirty()
+{
+    const QRect r = dirty;
+    dirty = QRect();
+    return r;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "colour.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+
+// The drawing surface: the window's client area as a persistent image and a shown image.
+// With persistent drawing on, drawing goes to both; with it off only to the shown image (the
+// temporary drawing), which clearing the temporary drawing wipes. The background colour and the
+// background picture are part of the persistent image. Pixels are stored as RGBX8888, whose
+// 32-bit word is 0xFFBBGGRR: the program's colour number with the alpha byte set.
+class Surface
+{
+public:
+    Surface();
+
+    // Size of the drawing area. The backing images never shrink, so a window made smaller and
+    // then larger again gets its picture back.
+    void resize(int width, int height);
+    int width() const { return w; }
+    int height() const { return h; }
+
+    bool persistent() const { return autoredraw; }
+    void setPersistent(bool on) { autoredraw = on; }
+
+    // The persistent image while persistent drawing is on, the shown image while it is off;
+    // -1 off the surface.
+    Colour point(int x, int y) const
+    {
+        if (unsigned(x) >= unsigned(w) || unsigned(y) >= unsigned(h))
+            return -1;
+        const uint32_t* bits = (!autoredraw && temp.contains(x, y)) ? shownBits : persistBits;
+        return Colour(bits[size_t(y) * stride + size_t(x)] & 0xFFFFFFu);
+    }
+
+    // Corners in any order, both included, clipped to the surface.
+    void fillbox(int x1, int y1, int x2, int y2, Colour c);
+    void box(int x1, int y1, int x2, int y2, Colour c);
+    void pset(int x, int y, Colour c) { fillbox(x, y, x, y, c); }
+    // A plain line leaves out its end point.
+    void line(int x1, int y1, int x2, int y2, Colour c);
+
+    // Wipes the temporary drawing: the shown image is the persistent one again.
+    void cls();
+
+    Colour backColour() const { return back; }
+    // Like the window's own background: setting it, or the picture, wipes the drawing.
+    void setBackColour(Colour c);
+    bool setPicture(const QString& bmpFile);
+    void setPicture(const QImage& picture);
+    void clearPicture();
+    bool hasPicture() const { return !picture.isNull(); }
+
+    // 24-bit BMP of the persistent image; false when the file cannot be written.
+    bool saveSnapshot(const QString& file) const;
+    // Puts a snapshot back at (0, 0), at its own size; false when it cannot be read.
+    bool pasteSnapshot(const QString& file);
+    void paste(const QImage& image, int x, int y);
+
+    // The persistent image of the drawing area (a copy).
+    QImage persistentImage() const;
+    // What the window shows: the persistent image with the temporary drawing over it.
+    QImage windowImage() const;
+
+    // For the canvas: the backing images, the rectangle where the temporary drawing lies, and
+    // the area changed since it last asked.
+    const QImage& persistentBacking() const { return img; }
+    const QImage& shownBacking() const { return shown; }
+    QRect temporaryRect() const { return temp; }
+    QRect takeDirty();
+
+private:
+    void reallocate(int width, int height);
+    void repaintBackground();
+    void fillRaw(uint32_t* bits, const QRect& r, uint32_t value);
+    void copyRaw(uint32_t* to, const uint32_t* from, const QRect& r);
+    void growTemporary(const QRect& r);
+    void fillTargets(const QRect& r, Colour c);
+    QRect clip(int x1, int y1, int x2, int y2) const;
+
+    QImage img, shown, picture;
+    uint32_t* persistBits = nullptr;
+    uint32_t* shownBits = nullptr;
+    size_t stride = 0;
+    int w = 0, h = 0;
+    bool autoredraw = true;
+    Colour back = 0xFFFFFF;
+    QRect temp, dirty;
+};

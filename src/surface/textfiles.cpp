@@ -1,0 +1,152 @@
+#include "textfiles.h"
+
+#include <QFile>
+#include <charconv>
+#include <cmath>
+
+struct TextFiles::Slot
+{
+    std::unique_ptr<QFile> out;
+    QByteArray in;
+    qsizetype pos = 0;
+    bool reading = false;
+};
+
+TextFiles::TextFiles() = default;
+TextFiles::~TextFiles() = default;
+
+TextFiles::Slot* TextFiles::slot(int n) const
+{
+    if (n < 1 || n > count || !slots[size_t(n)])
+        return nullptr;
+    return slots[size_t(n)].get();
+}
+
+bool TextFiles::isOpen(int n) const { return slot(n) != nullptr; }
+
+void TextFiles::close(int n)
+{
+    if (n >= 1 && n <= count)
+        slots[size_t(n)].reset();
+}
+
+void TextFiles::closeAll()
+{
+    for (auto& s : slots)
+        s.reset();
+}
+
+bool TextFiles::openInput(int n, const QString& name)
+{
+    close(n);
+    QFile file(name);
+    if (n < 1 || n > count || !file.open(QIODevice::ReadOnly))
+        return false;
+    auto s = std::make_unique<Slot>();
+    s->in = file.readAll();
+    s->reading = true;
+    slots[size_t(n)] = std::move(s);
+    return true;
+}
+
+namespace {
+bool openWriting(std::unique_ptr<QFile>& out, const QString& name, QIODevice::OpenMode mode)
+{
+    out = std::make_unique<QFile>(name);
+    return out->open(mode);
+}
+}  // namespace
+
+bool TextFiles::openOutput(int n, const QString& name)
+{
+    close(n);
+    if (n < 1 || n > count)
+        return false;
+    auto s = std::make_unique<Slot>();
+    if (!openWriting(s->out, name, QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    slots[size_t(n)] = std::move(s);
+    return true;
+}
+
+bool TextFiles::openAppend(int n, const QString& name)
+{
+    close(n);
+    if (n < 1 || n > count)
+        return false;
+    auto s = std::make_unique<Slot>();
+    if (!openWriting(s->out, name, QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    slots[size_t(n)] = std::move(s);
+    return true;
+}
+
+QByteArray TextFiles::formatNumber(double v)
+{
+    if (v == std::floor(v) && std::fabs(v) < 9.0e15)
+        return QByteArray::number(static_cast<long long>(v));
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return QByteArray(buffer, int(result.ptr - buffer));
+}
+
+bool TextFiles::writeRecord(int n, std::initializer_list<Item> items)
+{
+    Slot* s = slot(n);
+    if (!s || !s->out)
+        return false;
+    QByteArray line;
+    bool first = true;
+    for (const Item& item : items) {
+        if (!first)
+            line += ',';
+        first = false;
+        if (!item.empty)
+            line += formatNumber(item.value);
+    }
+    line += "\r\n";
+    const bool ok = s->out->write(line) == line.size();
+    s->out->flush();
+    return ok;
+}
+
+bool TextFiles::atEnd(int n) const
+{
+    const Slot* s = slot(n);
+    return !s || !s->reading || s->pos >= s->in.size();
+}
+
+TextFiles::Read TextFiles::readItem(int n)
+{
+    Slot* s = slot(n);
+    Read r;
+    if (!s || !s->reading || s->pos >= s->in.size())
+        return r;
+    const QByteArray& data = s->in;
+    qsizetype end = s->pos;
+    while (end < data.size() && data[end] != ',' && data[end] != '\n' && data[end] != '\r')
+        ++end;
+    const QByteArray item = data.mid(s->pos, end - s->pos).trimmed();
+    // An item ends at a comma or at a line end (CR LF, or LF alone).
+    if (end < data.size() && data[end] == '\r')
+        ++end;
+    if (end < data.size() && (data[end] == ',' || data[end] == '\n'))
+        ++end;
+    s->pos = end;
+
+    if (item.isEmpty()) {
+        r.kind = Read::Empty;
+        return r;
+    }
+    const char* first = item.constData();
+    const char* last = first + item.size();
+    double value = 0;
+    const auto parsed = std::from_chars(first, last, value);
+    if (parsed.ec != std::errc() || parsed.ptr == first) {
+        r.kind = Read::Other;
+        return r;
+    }
+    r.value = value;
+    r.kind = parsed.ptr == last ? Read::Number : Read::Other;
+    return r;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "var.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <initializer_list>
+#include <memory>
+
+class QFile;
+
+// Text records opened by number, as the program keeps its pattern and drawing files: lines of
+// single-byte items separated by commas and ended by CR LF, numbers in the classic locale, a
+// never-written value as an empty item. Readers take one item at a time, accept LF alone too,
+// and meet a clean end of file.
+class TextFiles
+{
+public:
+    static constexpr int count = 8;
+
+    // One item of a record: a number, or empty.
+    struct Item
+    {
+        Item(int v) : value(v) {}
+        Item(double v) : value(v) {}
+        Item(const Var& v) : value(v.value()), empty(v.isEmpty()) {}
+        double value = 0;
+        bool empty = false;
+    };
+
+    // What a read found.
+    struct Read
+    {
+        enum Kind { Number, Empty, Other, End };
+        Kind kind = End;
+        double value = 0;  // the item's leading number; 0 when it has none
+        bool isNumber() const { return kind == Number; }
+    };
+
+    TextFiles();
+    ~TextFiles();
+
+    bool openInput(int n, const QString& name);   // false when the file cannot be read
+    bool openOutput(int n, const QString& name);  // creates or empties it
+    bool openAppend(int n, const QString& name);  // creates it or adds at its end
+    bool isOpen(int n) const;
+    void close(int n);  // closing a number that is not open does nothing
+    void closeAll();
+
+    bool writeRecord(int n, std::initializer_list<Item> items);
+    Read readItem(int n);
+    bool atEnd(int n) const;
+
+    static QByteArray formatNumber(double v);
+
+private:
+    struct Slot;
+    Slot* slot(int n) const;
+    std::array<std::unique_ptr<Slot>, count + 1> slots;
+};

@@ -1,0 +1,7 @@
+#include "underpass.h"
+
+#include "surface/form.h"
+
+void Underpass::connect() {}
+
+void Underpass::firstnoxy() {}

@@ -1,0 +1,110 @@
+#include "harness.h"
+
+#include "surface/canvas.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+void ScriptedPlatform::doevents()
+{
+    ++passes;
+    processEvents(false);
+    throwIfEnding();
+    if (!script.empty() && (!script.front().condition || script.front().condition())) {
+        Step step = std::move(script.front());
+        script.pop_front();
+        if (step.action)
+            step.action();
+        if (script.empty())
+            throw ScriptDone{};
+    }
+    if (passes >= passLimit)
+        throw PassLimit{};
+}
+
+bool ScriptedPlatform::print(const QImage& page, QString* pdfFile)
+{
+    if (pdfFile)
+        pdfFile->clear();
+    if (printFails)
+        return false;
+    printed.push_back(page);
+    return true;
+}
+
+Harness::WorkingDirectory::WorkingDirectory() : previous(QDir::currentPath())
+{
+    QDir::setCurrent(dir.path());
+}
+
+Harness::WorkingDirectory::~WorkingDirectory() { QDir::setCurrent(previous); }
+
+Harness::Harness(int width, int height, unsigned seed)
+    : platform(seed), program(std::make_unique<Program>(platform)), f(program->form), surface(program->surface),
+      ui(program->ui)
+{
+    program->window.canvas()->setFixedSize(width, height);
+    program->window.show();
+    QCoreApplication::processEvents();
+    surface.resize(width, height);
+}
+
+Harness& Harness::when(std::function<bool()> condition, std::function<void()> action)
+{
+    platform.script.push_back({std::move(condition), std::move(action)});
+    return *this;
+}
+
+Harness::Outcome Harness::run(long passLimit)
+{
+    platform.passLimit = platform.passes + passLimit;
+    try {
+        f.app.Form_Activate();
+    } catch (const ScriptedPlatform::ScriptDone&) {
+        return Outcome::ScriptDone;
+    } catch (const ScriptedPlatform::PassLimit&) {
+        return Outcome::PassLimit;
+    } catch (const ProgramEnd&) {
+        return Outcome::ProgramEnded;
+    }
+    return Outcome::ProgramEnded;
+}
+
+namespace {
+void sendKey(QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+}  // namespace
+
+void Harness::key(int qtKey, Qt::KeyboardModifiers modifiers) { sendKey(program->window.canvas(), qtKey, modifiers); }
+
+void Harness::key(TextBox& box, int qtKey)
+{
+    sendKey(program->window.findChild<QLineEdit*>(QString::fromLatin1(box.name)), qtKey, Qt::NoModifier);
+}
+
+void Harness::keys(const QString& text)
+{
+    for (QChar c : text)
+        key(c.toUpper().unicode());
+}
+
+void Harness::typeInto(TextBox& box, const QString& text)
+{
+    auto* edit = program->window.findChild<QLineEdit*>(QString::fromLatin1(box.name));
+    for (QChar c : text)
+        sendKey(edit, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+}
+
+Harness& Harness::begin()
+{
+    when([this] { return f.mode == -5; }, [this] { ui.Command2.press(); });
+    // The drawing loop is running once the drawing pass has put its first square back.
+    return when([this] { return f.mode == 0 && f.drawnbefore == 1; });
+}

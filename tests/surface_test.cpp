@@ -1,0 +1,164 @@
+#include "support/harness.h"
+
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Surface, PersistentAndTemporaryDrawing)
+{
+    Surface s;
+    s.resize(40, 30);
+    s.setBackColour(0x00FFFF);
+    s.setPersistent(true);
+    s.fillbox(2, 2, 5, 5, 0x800000);
+    s.setPersistent(false);
+    EXPECT_EQ(s.point(3, 3), 0x800000) << "the shown image has what persistent drawing put there";
+    s.fillbox(10, 10, 12, 12, 0x0000FF);
+    EXPECT_EQ(s.point(11, 11), 0x0000FF) << "with persistent drawing off the query reads the shown image";
+    s.setPersistent(true);
+    EXPECT_EQ(s.point(11, 11), 0x00FFFF) << "the persistent image never saw the temporary drawing";
+    EXPECT_EQ(s.windowImage().pixel(11, 11), QColor(Qt::red).rgb());
+    s.cls();
+    s.setPersistent(false);
+    EXPECT_EQ(s.point(11, 11), 0x00FFFF) << "clearing the temporary drawing shows the persistent image again";
+    EXPECT_EQ(s.point(3, 3), 0x800000);
+}
+
+TEST(Surface, PersistentDrawingOverTemporaryShowsOnTop)
+{
+    Surface s;
+    s.resize(20, 20);
+    s.setPersistent(false);
+    s.box(0, 0, 9, 9, 0x0000FF);
+    s.setPersistent(true);
+    s.fillbox(0, 0, 3, 3, 0x008000);
+    EXPECT_EQ(s.windowImage().pixel(0, 0), QColor::fromRgb(0, 128, 0).rgb());
+    EXPECT_EQ(s.windowImage().pixel(9, 0), QColor(Qt::red).rgb());
+}
+
+TEST(Surface, PointOffTheSurfaceIsMinusOne)
+{
+    Surface s;
+    s.resize(10, 8);
+    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {10, 0}, {0, 8}, {-100, -100}, {1 << 30, 3}})
+        EXPECT_EQ(s.point(x, y), -1) << x << "," << y;
+    EXPECT_NE(s.point(9, 7), -1);
+}
+
+TEST(Surface, BoxesTakeCornersInAnyOrderAndIncludeBoth)
+{
+    Surface s;
+    s.resize(20, 20);
+    s.setBackColour(0);
+    s.fillbox(8, 9, 3, 4, 0xFFFFFF);
+    EXPECT_EQ(s.point(3, 4), 0xFFFFFF);
+    EXPECT_EQ(s.point(8, 9), 0xFFFFFF);
+    EXPECT_EQ(s.point(2, 4), 0);
+    EXPECT_EQ(s.point(9, 9), 0);
+    s.box(15, 15, 11, 11, 0x0000FF);
+    EXPECT_EQ(s.point(11, 13), 0x0000FF);
+    EXPECT_EQ(s.point(15, 15), 0x0000FF);
+    EXPECT_EQ(s.point(13, 13), 0) << "an outline box leaves its inside";
+    s.fillbox(-5, -5, 100, 1, 0x808080);  // clipped, not refused
+    EXPECT_EQ(s.point(0, 0), 0x808080);
+    EXPECT_EQ(s.point(19, 1), 0x808080);
+}
+
+TEST(Surface, PlainLineLeavesOutItsEndPoint)
+{
+    Surface s;
+    s.resize(20, 20);
+    s.setBackColour(0);
+    s.line(2, 5, 6, 5, 0xFFFFFF);
+    EXPECT_EQ(s.point(2, 5), 0xFFFFFF);
+    EXPECT_EQ(s.point(5, 5), 0xFFFFFF);
+    EXPECT_EQ(s.point(6, 5), 0);
+    s.line(10, 9, 10, 3, 0xFFFFFF);
+    EXPECT_EQ(s.point(10, 9), 0xFFFFFF);
+    EXPECT_EQ(s.point(10, 4), 0xFFFFFF);
+    EXPECT_EQ(s.point(10, 3), 0);
+}
+
+TEST(Surface, ColoursSurviveExactlyThroughDrawSaveAndPaste)
+{
+    Harness h(64, 48);
+    Surface& s = h.surface;
+    const Colour almostBlack = 0x000001, navyPlusOne = 0x800001, magentaMinusOne = 0xFF00FE;
+    s.setPersistent(true);
+    s.setBackColour(0);
+    s.fillbox(0, 0, 9, 9, almostBlack);
+    s.fillbox(10, 0, 19, 9, navyPlusOne);
+    s.fillbox(20, 0, 29, 9, magentaMinusOne);
+    ASSERT_TRUE(s.saveSnapshot(QStringLiteral("exact.bmp")));
+    s.setBackColour(0xFFFFFF);
+    ASSERT_TRUE(s.pasteSnapshot(QStringLiteral("exact.bmp")));
+    EXPECT_EQ(s.point(5, 5), almostBlack);
+    EXPECT_EQ(s.point(15, 5), navyPlusOne);
+    EXPECT_EQ(s.point(25, 5), magentaMinusOne);
+    EXPECT_EQ(s.point(35, 5), 0);
+
+    const QImage file(QStringLiteral("exact.bmp"));
+    EXPECT_EQ(file.size(), QSize(64, 48));
+    EXPECT_EQ(file.depth(), 32) << "Qt reads 24-bit BMPs into 32-bit images";
+    QFile raw(QStringLiteral("exact.bmp"));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray header = raw.read(30);
+    EXPECT_EQ(header.left(2), QByteArray("BM"));
+    EXPECT_EQ(quint8(header[28]), 24) << "a 24-bit BMP";
+}
+
+TEST(Surface, BackgroundColourAndPictureArePartOfThePersistentImage)
+{
+    Harness h(50, 40);
+    Surface& s = h.surface;
+    s.setBackColour(0x00FFFF);
+    EXPECT_EQ(s.point(0, 0), 0x00FFFF);
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(QColor::fromRgb(0, 0, 128));
+    s.setPicture(picture);
+    EXPECT_EQ(s.point(5, 5), 0x800000) << "the picture lies at the top-left, unscaled";
+    EXPECT_EQ(s.point(25, 5), 0x00FFFF) << "with the background colour beyond it";
+    ASSERT_TRUE(s.saveSnapshot(QStringLiteral("snap.bmp")));
+    EXPECT_EQ(QImage(QStringLiteral("snap.bmp")).pixelColor(5, 5), QColor(0, 0, 128));
+    s.clearPicture();
+    EXPECT_EQ(s.point(5, 5), 0x00FFFF);
+}
+
+// A paste puts back the whole snapshot, also beyond 1000 x 1000 pixels, so no stale maze stays.
+TEST(Surface, PasteRestoresTheWholeSnapshot)
+{
+    Harness h(1200, 1100);
+    Surface& s = h.surface;
+    s.setBackColour(0x00FFFF);
+    ASSERT_TRUE(s.saveSnapshot(QStringLiteral("blank.bmp")));
+    s.fillbox(1100, 1050, 1150, 1080, 0xFFFFFF);
+    ASSERT_TRUE(s.pasteSnapshot(QStringLiteral("blank.bmp")));
+    EXPECT_EQ(s.point(1120, 1060), 0x00FFFF);
+}
+
+TEST(Surface, MissingSnapshotIsReportedOnceAndTheProgramGoesOn)
+{
+    Harness h(40, 30);
+    EXPECT_FALSE(h.f.pasteSnapshot(QStringLiteral("nowhere.bmp")));
+    EXPECT_FALSE(h.f.pasteSnapshot(QStringLiteral("nowhere.bmp")));
+    EXPECT_FALSE(h.f.saveSnapshot(QStringLiteral("no/such/folder/x.bmp")));
+    ASSERT_EQ(h.platform.messages.size(), 1);
+    EXPECT_TRUE(h.platform.messages[0].contains(QStringLiteral("nowhere.bmp")));
+}
+
+TEST(Surface, GrowingTheWindowKeepsThePicture)
+{
+    Surface s;
+    s.resize(30, 30);
+    s.setBackColour(0x00FFFF);
+    s.fillbox(0, 0, 29, 29, 0x800000);
+    s.resize(10, 10);
+    EXPECT_EQ(s.point(20, 20), -1);
+    s.resize(40, 40);
+    EXPECT_EQ(s.point(20, 20), 0x800000);
+    EXPECT_EQ(s.point(35, 35), 0x00FFFF);
+}
+
+}  // namespace
