@@ -12,9 +12,16 @@ public:
 
     // The drawing loop; returns when mode becomes 1 or -6.
     void drawpicture();
-    // Every key of the window, whatever the stage.
+    // Every key of the window: the gate, then the key map of the stage.
     void Form_KeyDown(int keycode, int shift);
 
 private:
+    // The key maps, one per stage.
+    void patternkeys(int keycode);
+    void drawingkeys(int keycode);
+    void makingkeys(int keycode);
+    void placingkeys(int keycode);
+    void playkeys(int keycode);
+
     Form& f;
 };

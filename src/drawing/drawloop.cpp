@@ -14,9 +14,3 @@ void Drawing::drawpicture()
             return;
     }
 }
-
-void Drawing::Form_KeyDown(int, int)
-{
-    if (!f.gate())
-        return;
-}

@@ -1,0 +1,6 @@
+#include "drawing.h"
+
+#include "surface/form.h"
+
+void Drawing::patternkeys(int) {}
+void Drawing::drawingkeys(int) {}

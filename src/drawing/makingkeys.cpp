@@ -1,0 +1,5 @@
+#include "drawing.h"
+
+#include "surface/form.h"
+
+void Drawing::makingkeys(int) {}
