@@ -1,8 +1,21 @@
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <cstdio>
+
+namespace {
+// The offscreen platform says so for every window it shows; nothing a test needs to see.
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (text.contains(QLatin1String("propagateSizeHints")))
+        return;
+    if (type != QtDebugMsg)
+        fprintf(stderr, "%s\n", qPrintable(text));
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(quietMessages);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
