@@ -16,6 +16,10 @@ public:
     // A solve the user is playing goes on as a computer solve ("Reset all maze settings").
     void handsolvetocomputer();
 
+    // Where the start and the finish may stand (placement rules).
+
+    // The placing loop, the solving loop and play.
+
 private:
     Form& f;
 };
