@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include "surface/colour.h"
+
 class Form;
 
 // The application shell: the main loop and its stages, the title screen and slide show, the
@@ -45,6 +47,21 @@ public:
     void printmenus();
     void printmenu2();
 
+    // Printing and print batches
+    void printfff_Click();
+    void printwithsolutions_Click();
+    void printnosolutions_Click();
+    void Text3_KeyDown(int keycode);
+    void stopallprintings_Click();
+    // Prints the window image as one page; false when it failed (a batch then stops).
+    bool printpage();
+    // The batch's progress line in the menu item "printing".
+    void printprogress();
+
+    // The end-point colours while they are on the screen: one unit off their palette colour.
+    Colour shiftoff(Colour c) const;
+    Colour shiftback(Colour c) const;
+
     // The built-in title picture, 800 x 600.
     static QImage titlePicture();
 
@@ -69,6 +86,11 @@ private:
     Stage endPointStage();
     void endpointpass();
     void solvepass();
+
+    // Printing
+    void openprintprompt(int request);
+    void stopbatch();
+    bool pdfToldForBatch = false;
 
     // Slide show
     void startShow();

@@ -14,4 +14,9 @@ void App::connect()
     ui.resetsettings.onClick([this] { resetsettings_Click(); });
     ui.aon.onClick([this] { aon_Click(); });
     ui.aoff.onClick([this] { aoff_Click(); });
+    ui.printfff.onClick([this] { printfff_Click(); });
+    ui.printwithsolutions.onClick([this] { printwithsolutions_Click(); });
+    ui.printnosolutions.onClick([this] { printnosolutions_Click(); });
+    ui.stopallprintings.onClick([this] { stopallprintings_Click(); });
+    ui.Text3.onKeyDown([this](int keycode, int) { Text3_KeyDown(keycode); });
 }

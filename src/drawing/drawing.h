@@ -22,6 +22,9 @@ private:
     void makingkeys(int keycode);
     void placingkeys(int keycode);
     void playkeys(int keycode);
+    // Placing: an end square moved one way, an end-point colour stepped through the borders.
+    void moveendsquare(bool finish, int direction);
+    void stependcolour(bool start, bool forward);
 
     Form& f;
 };

@@ -2,13 +2,154 @@
 
 #include "surface/form.h"
 
-void Solver::connect() {}
+namespace {
 
+struct Square
+{
+    int x1, y1, x2, y2;
+};
+
+void fill(Surface& s, const Square& q, Colour c)
+{
+    s.fillbox(q.x1, q.y1, q.x2, q.y2, c);
+}
+
+} // namespace
+
+// Stage 2: the user moves the start and the finish with the keys (the key handler changes
+// their fields) and this loop repaints what moved, the maze colour back under the old places.
 void Solver::placesandf()
 {
-    for (;;) {  // ends on a request for another stage
-        f.doevents();
-        if (f.mode == 3 || f.mode == 1 || f.mode == 0 || f.mode == -6)
-            return;
+    Surface& s = f.surface;
+    Controls& ui = f.ui;
+    f.mazeprinted = 0;
+    if (f.recordfinish == 1) {
+        f.savefinishx1 = int(f.finishx1);
+        f.savefinishy1 = int(f.finishy1);
+        f.savefinishx2 = int(f.finishx2);
+        f.savefinishy2 = int(f.finishy2);
     }
+    f.recordfinish = 0;
+    f.makestage = 2;
+    ui.rfinish.setVisible(true);
+    s.setPersistent(true);
+
+    f.redrawends = 1;
+    // The squares as last drawn: the start in lastx1..lasty2, the finish in lastfinish...
+    const auto rememberDrawn = [&] {
+        f.lastx1 = int(f.startx1);
+        f.lasty1 = int(f.starty1);
+        f.lastx2 = int(f.startx2);
+        f.lasty2 = int(f.starty2);
+        f.lastfinishx1 = int(f.finishx1);
+        f.lastfinishy1 = int(f.finishy1);
+        f.lastfinishx2 = int(f.finishx2);
+        f.lastfinishy2 = short(int(f.finishy2));
+    };
+    rememberDrawn();
+
+    // Ends on "Solve maze", a search or batch page to solve, or a request for another stage.
+    for (;;) {
+        placingmenus();
+        if (f.promptopen != 1) {
+            const Square start{f.startx1, f.starty1, f.startx2, f.starty2};
+            const Square finish{f.finishx1, f.finishy1, f.finishx2, f.finishy2};
+            const Square drawnStart{f.lastx1, f.lasty1, f.lastx2, f.lasty2};
+            const Square drawnFinish{f.lastfinishx1, f.lastfinishy1, f.lastfinishx2, f.lastfinishy2};
+            const bool startMoved = start.x1 != drawnStart.x1 || start.y1 != drawnStart.y1;
+            const bool finishMoved = finish.x1 != drawnFinish.x1 || finish.y1 != drawnFinish.y1;
+            if (startMoved) {
+                fill(s, drawnStart, int(f.colorunderstart));
+                if (f.isMaze(f.colorunderstartnew))
+                    f.colorunderstart = int(f.colorunderstartnew);
+            }
+            if (finishMoved) {
+                fill(s, drawnFinish, int(f.colorunderfinish));
+                if (f.isMaze(f.colorunderfinishnew))
+                    f.colorunderfinish = int(f.colorunderfinishnew);
+            }
+            f.colorunderstartnew = s.point(start.x1, start.y1);
+            f.colorunderfinishnew = s.point(finish.x1, finish.y1);
+            const bool anyMoved = startMoved || finishMoved || f.redrawends == 1;
+            if (anyMoved || f.redrawstart == 1)
+                fill(s, start, f.startcolor);
+            const bool finishShown = f.endpointmode == 0 || f.finishfound != 0;
+            if (finishShown && (anyMoved || f.redrawfinish == 1)) {
+                fill(s, finish, int(f.endcolor));
+                savefinish();
+            }
+            // A finished search gives the user's play level back.
+            if (f.endpointmode != 0 && f.finishfound != 0 && f.userplaylevel != 0)
+                f.playlevel = int(f.userplaylevel);
+
+            if (searchrunning()) {
+                if (f.redrawends == 0 && finishMoved)
+                    fill(s, finish, int(f.colorunderfinishnew));
+                fill(s, drawnFinish, int(f.colorunderfinish));
+                f.finishx1 = -100;
+                f.finishy1 = -100;
+                f.finishx2 = -100;
+                f.finishy2 = -100;
+                f.mode = 3;
+                return;
+            }
+            if (f.printkind != 0) {
+                fill(s, start, f.startcolor);
+                fill(s, finish, int(f.endcolor));
+                savefinish();
+                // A page that failed has stopped the batch; placing goes on as usual.
+                if (f.app.printpage()) {
+                    f.mazeprinted = 1;
+                    if (f.printkind == 1) {
+                        f.mode = 3;
+                        return;
+                    }
+                    f.mode = 1;
+                    if (f.printcount < f.printtotal)
+                        f.printcount = f.printcount + 1;
+                }
+            }
+            rememberDrawn();
+        }
+        f.redrawfinish = 0;
+        f.redrawstart = 0;
+        f.doevents();
+        const int mode = f.mode;
+        if (mode == -6 || mode == 0 || mode == 1 || mode == 3)
+            return;
+        f.redrawends = 0;
+    }
+}
+
+void Solver::savefinish()
+{
+    f.savefinishx1 = int(f.finishx1);
+    f.savefinishy1 = int(f.finishy1);
+    f.savefinishx2 = int(f.finishx2);
+    f.savefinishy2 = int(f.finishy2);
+}
+
+// The menus of every placing turn.
+void Solver::placingmenus()
+{
+    Controls& ui = f.ui;
+    if (f.printkind == 0) {
+        ui.printing.setVisible(false);
+        ui.printing.setEnabled(false);
+        ui.stopallprintings.setVisible(false);
+        ui.printwithsolutions.setChecked(false);
+        ui.printnosolutions.setChecked(false);
+        if (f.panelwait != 1 && f.patedit == 0) {
+            ui.printwithsolutions.setVisible(true);
+            ui.printnosolutions.setVisible(true);
+        }
+    } else {
+        f.app.printprogress();
+    }
+    for (MenuItem* item : {&ui.keysdrawing, &ui.fddf, &ui.keysmaze, &ui.keysanswer})
+        item->setVisible(false);
+    ui.ksandf.setVisible(true);
+    f.app.settingsRule();
+    if (f.printtotal == 0)
+        f.app.printmenus();
 }

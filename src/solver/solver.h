@@ -1,5 +1,7 @@
 #pragma once
 
+#include "surface/colour.h"
+
 class Form;
 
 // Start and finish, the solving loop, the finish search and play mode.
@@ -19,6 +21,61 @@ public:
     // Where the start and the finish may stand (placement rules).
 
     // The placing loop, the solving loop and play.
+
+    // End-point commands and play options of the menus.
+    void sandf_Click();   // "Place start and finish"
+    void rfinish_Click(); // "Reset end-points"
+    void userplace_Click();
+    void largestsolution_Click();
+    void includeunderpasses_Click();
+    void mostunderpasses_Click();
+    void solvemaze_Click();
+    void playmodeoff_Click();
+    void easymode_Click();
+    void hardmode_Click();
+    void leavetrail_Click();
+    void searchoption(int n);
+    bool mazeholdsthreecells();
+
+    // Start of every solve: the play level from the ticks.
+    void initsolving();
+    // The restart rule at the top of every solving pass.
+    void loadthispic();
+    // The computer goes on from where the player is.
+    void computertakesover(bool fromStart);
+
+    // Passage, start and finish colours: what the walker and the player may step on.
+    bool passable(Colour c) const;
+    bool passableAt(int x, int y) const;
+    // Centre of a square with top-left corner (x1, y1), where the trail runs.
+    int centrex(int x1) const;
+    int centrey(int y1) const;
+
+    // One solving pass, in the order the loop runs them.
+    bool leftsquareopen() const;
+    void trailstep();
+    void candidatetest();
+    void playerstep(Colour colorunderplayer);
+    void bookkeeping();
+    void walkerstep();
+
+    // Finish search: per pass, and the trail stubs at the start when it is done.
+    void endsolution2();
+    void endsolution();
+    bool searchrunning() const;
+    // A finish on the maze when every rule found none: the cell farthest from the start.
+    void finishonmaze();
+
+    // Placing: the menus of every turn, and the finish the user placed.
+    void placingmenus();
+    void savefinish();
+
+    // Ways out of the solving loop.
+    bool solvedsequence();
+    void solvedwait();
+    void optionchanged();
+    void searchdone();
+    void restoresavedcolours();
 
 private:
     Form& f;

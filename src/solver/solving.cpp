@@ -2,49 +2,218 @@
 
 #include "surface/form.h"
 
+namespace {
+bool leavesStage(int mode)
+{
+    return mode == -6 || mode == 0 || mode == 1 || mode == 2;
+}
+} // namespace
+
 void Solver::solvingmaze()
 {
-    for (;;) {  // ends on a request for another stage
-        f.doevents();
-        if (f.mode == 2 || f.mode == 1 || f.mode == 0 || f.mode == -6) {
-            if (f.mode != -6)
-                f.prevmode = 3;
+    f.underpasses = 0;
+    f.bestunderpasses = 0;
+    f.ui.srndpatterns.setVisible(false);
+    f.underpassstate = 0;
+    if (f.mazetype == 2)
+        f.underpass.firstnoxy();
+    initsolving();
+    f.ui.rfinish.setVisible(false);
+    f.starthits = 0;
+    // The maze colour under the player's square; it lives for this solve only.
+    Colour colorunderplayer = 0;
+
+    // Ends on a stage request, a changed end-point option, a finished search or a printed answer.
+    for (;;) {
+        if (f.printkind != 0)
+            f.app.printprogress();
+        loadthispic();
+        if (f.promptopen == 0)
+            f.solveplaylevel = int(f.playlevel);
+        if (f.automin == 1 && f.playlevel == 0 && f.minimized == 0 && f.promptopen == 0) {
+            f.platform.minimize();
+            f.minimized = 1;
+        }
+        // Without a trail the player's square lives on the temporary layer.
+        if (f.notrail != 0 && f.playlevel != 0)
+            f.surface.setPersistent(false);
+        if ((f.playlevel == 0 || f.notrail == 0) && f.promptopen != 1)
+            f.surface.setPersistent(true);
+        f.app.keysmenu();
+        if (f.endpointmode != f.solveendpointmode && f.promptopen == 0) {
+            optionchanged();
             return;
         }
+        f.app.mazemenus();
+        if (f.promptopen == 0)
+            f.solveendpointmode = int(f.endpointmode);
+        if (f.printtotal == 0)
+            f.app.printmenus();
+        endsolution2();
+        if (searchrunning() && f.walkx == f.startx1 && f.walky == f.starty1 && (f.starthits == 2 || f.movedx == 1)) {
+            searchdone();
+            return;
+        }
+        // A finish reached while a prompt is open counts once it closes.
+        if (f.promptopen == 0 && f.cellx1 == f.finishx1 && f.celly1 == f.finishy1 &&
+            (f.endpointmode == 0 || f.finishfound == 1)) {
+            if (solvedsequence())
+                solvedwait();
+            return;
+        }
+
+        f.tempcolor = f.startcolor;
+        if (f.playlevel == 0 || f.notrail == 0) {
+            trailstep();
+            candidatetest();
+        }
+        if (f.playlevel != 0)
+            playerstep(colorunderplayer);
+        bookkeeping();
+
+        f.doevents();
+        if (f.notrail == 1 && (f.endpointmode == 0 || f.finishfound == 1) && f.promptopen == 0) {
+            const Colour under = f.surface.point(f.cellx1, f.celly1);
+            if (f.isMaze(under))
+                colorunderplayer = under;
+        }
+        const int mode = f.mode;
+        if (searchrunning() && leavesStage(mode))
+            f.playlevel = int(f.userplaylevel);
+        if (mode == -6)
+            return;
+        f.prevmode = 3;
+        if (mode == 2)
+            restoresavedcolours();
+        if (leavesStage(mode))
+            return;
+
+        if (f.playlevel == 0 && f.promptopen == 0)
+            walkerstep();
+        f.underpass.maze3dunderpass();
+        if (f.mazetype == 1 && f.shortunderpass == 0)
+            f.underpass.mazethickunderpass();
     }
 }
 
-void Solver::handsolvetocomputer()
+// The head stands on the finish. Draws the last of the trail and the finish, then either prints
+// the answer page of a batch (false: the loop returns at once) or goes on to the solved wait.
+bool Solver::solvedsequence()
 {
-    f.ui.setCaption(QStringLiteral("The Orvendel-(computer is solving maze)"));
-    if (f.automin == 1)
-        f.minimized = 0;
-    f.ui.playmodeoff.setChecked(true);
-    f.ui.easymode.setChecked(false);
-    f.ui.hardmode.setChecked(false);
-    f.playlevel = 0;
-    f.userplaylevel = 0;
-    const bool squareOnly = f.notrail == 1 && f.promptopen == 0;
-    if (squareOnly) {
-        // Without a trail the walk starts again from the start square.
-        f.cellx1 = int(f.startx1);
-        f.celly1 = int(f.starty1);
-        f.cellx2 = int(f.startx2);
-        f.celly2 = int(f.starty2);
-        f.lastx1 = int(f.cellx1);
-        f.lasty1 = int(f.celly1);
-        f.lastx2 = int(f.cellx2);
-        f.lasty2 = int(f.celly2);
+    Surface& s = f.surface;
+    const int cw = f.cellw;
+    const int e = 1 - f.shortunderpass;
+
+    f.hitflag = leftsquareopen() ? 1 : 0;
+    if (f.hitflag == 0) {
+        // The head came off an island through an underpass: a line across the island.
+        const int ly = centrey(f.lasty1), lx = centrex(f.lastx1);
+        if (f.cellx1 < f.lastx1 - cw || f.cellx1 > f.lastx1 + cw)
+            s.fillbox(f.lastx1 - e, ly, f.lastx2 + e, ly, f.startcolor);
+        if (f.celly1 != f.lasty1)
+            s.fillbox(lx, f.lasty1 - e, lx, f.lasty2 + e, f.startcolor);
     }
-    f.walkx = f.cellx1 + 1;
-    f.walky = int(f.celly1);
-    if (squareOnly) {
-        f.underpassstate = 0;
-        if (f.mazetype == 2)
-            f.underpass.firstnoxy();
+    f.ui.setCaption(f.ui.playmodeoff.checked() ? QStringLiteral("The Orvendel-(computer has solved maze)")
+                                               : QStringLiteral("The Orvendel-(user has solved maze)"));
+    if (f.automin == 1 && f.promptopen == 0)
+        f.platform.maximize();
+    f.platform.bringToFront();
+
+    const bool moved = f.cellx1 != f.lastx1 || f.celly1 != f.lasty1;
+    if (moved)
+        s.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.endcolor));
+    if (f.notrail == 1 && f.playlevel != 0 && f.promptopen == 0)
+        s.fillbox(f.lastx1, f.lasty1, f.lastx2, f.lasty2, int(f.mazecolor));
+    const int cx = centrex(f.cellx1), cy = centrey(f.celly1);
+    f.lastcx = f.cellx1 != f.lastx1 ? centrex(f.lastx1) : cx;
+    f.lastcy = f.celly1 != f.lasty1 ? centrey(f.lasty1) : cy;
+    const bool trail = f.notrail == 0 || f.playlevel == 0;
+    if (trail && f.hitflag != 0)
+        s.fillbox(f.lastcx, f.lastcy, cx, cy, f.startcolor);
+    s.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, f.startcolor);
+    f.mode = 4;
+
+    // The stub from the finish's centre to its edge on the side the head came from.
+    const auto entrystub = [&] {
+        if (f.lastx1 > f.cellx1)
+            s.fillbox(cx, cy, f.cellx2 + e, cy, f.startcolor);
+        if (f.lastx1 < f.cellx1)
+            s.fillbox(cx, cy, f.cellx1 - e, cy, f.startcolor);
+        if (f.lasty1 > f.celly1)
+            s.fillbox(cx, cy, cx, f.celly2 + e, f.startcolor);
+        if (f.lasty1 < f.celly1)
+            s.fillbox(cx, f.celly1 - e, cx, cy, f.startcolor);
+    };
+    if (trail)
+        entrystub();
+
+    if (f.printkind == 1 && f.mazeprinted == 1 && f.app.printpage()) {
+        f.mode = 1;
+        if (f.printcount < f.printtotal.value())
+            f.printcount = f.printcount + 1;
+        return false;
     }
-    f.movedx = 1;
-    f.movedy = 0;
-    if (f.panelwait == 0)
-        f.promptopen = 0;
+    f.app.printmenu2();
+    f.finishfound = 0;
+    if (f.endpointmode == 0 || f.notrail == 0)
+        entrystub();
+    if (f.notrail != 0 && f.playlevel != 0)
+        s.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.endcolor));
+    return true;
+}
+
+void Solver::solvedwait()
+{
+    // Ends when the user asks for another stage; a request for stage 3 or 4 does not end it.
+    for (;;) {
+        if (f.surface.point(f.lastx1, f.lasty1) == f.startcolor)
+            f.surface.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, f.startcolor);
+        f.waitevents();
+        if (f.mode == -6)
+            return;
+        f.prevmode = 3;
+        if (f.mode == 0 || f.mode == 1 || f.mode == 2)
+            break;
+    }
+    if (f.mode == 2)
+        restoresavedcolours();
+}
+
+// The end-point option changed under the solve: back to placing with the maze as it was.
+void Solver::optionchanged()
+{
+    f.pasteSnapshot(QStringLiteral("drawing2.bmp"));
+    f.mode = 2;
+    if (f.endpointmode == 0) {
+        f.finishx1 = int(f.savefinishx1);
+        f.finishy1 = int(f.savefinishy1);
+        f.finishx2 = int(f.savefinishx2);
+        f.finishy2 = int(f.savefinishy2);
+        const Colour under = f.surface.point(f.finishx1, f.finishy1);
+        if (f.isMaze(under)) {
+            f.colorunderfinishnew = under;
+            f.colorunderfinish = under;
+        }
+        f.playlevel = int(f.userplaylevel);
+    } else {
+        f.finishfound = 0;
+        const Colour under = f.surface.point(f.finishx1, f.finishy1);
+        if (under != f.endcolor && f.isMaze(under)) {
+            f.finishx1 = -100;
+            f.finishy1 = -100;
+            f.finishx2 = -100;
+            f.finishy2 = -100;
+        }
+    }
+    if (f.finishx1 >= 0 && f.finishy1 >= 0)
+        f.surface.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.mazecolor));
+    f.mode = 2;
+}
+
+void Solver::restoresavedcolours()
+{
+    f.colorunderstartnew = int(f.savecolorunderstartnew);
+    f.colorunderfinishnew = int(f.savecolorunderfinishnew);
+    f.colorunderstart = int(f.savecolorunderstart);
+    f.colorunderfinish = int(f.savecolorunderfinish);
 }

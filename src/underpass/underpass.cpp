@@ -5,3 +5,7 @@
 void Underpass::connect() {}
 
 void Underpass::firstnoxy() {}
+
+void Underpass::maze3dunderpass() {}
+
+void Underpass::mazethickunderpass() {}

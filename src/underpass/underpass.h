@@ -12,6 +12,10 @@ public:
 
     // Chooses the first step out of a 3d-maze start closed in on all four sides.
     void firstnoxy();
+    // The solver's jumps through underpasses, once at the end of every solving pass: short
+    // underpasses and 3d-mazes, and long underpasses of 3d-pipe-mazes.
+    void maze3dunderpass();
+    void mazethickunderpass();
 
 private:
     Form& f;

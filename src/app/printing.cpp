@@ -1,0 +1,202 @@
+#include "app.h"
+
+#include "surface/form.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// A caption number: a leading blank when not negative, a minus sign otherwise.
+QString captionNumber(int n)
+{
+    return n >= 0 ? QStringLiteral(" %1").arg(n) : QString::number(n);
+}
+
+// The count prompt starts a batch only for a whole number of mazes, 1 or more; 0 otherwise.
+int mazeCount(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty() || text.size() > 9)
+        return 0;
+    for (QChar c : text)
+        if (!c.isDigit() || c.unicode() > '9')
+            return 0;
+    return text.toInt();
+}
+
+} // namespace
+
+void App::printfff_Click()
+{
+    if (!f.gate())
+        return;
+    printpage();
+}
+
+// One page, the window image. Without a printer the page goes to a PDF file and the user is told
+// where: for a single print every time, for a batch once, so the batch runs on by itself. A page
+// that failed stops the batch: it is not counted as printed.
+bool App::printpage()
+{
+    QString pdfFile;
+    const bool batch = f.printkind != 0;
+    if (!f.platform.print(f.surface.windowImage(), &pdfFile)) {
+        if (batch) {
+            stopbatch();
+            f.platform.msgbox(QStringLiteral("Error: a page could not be printed, so the print batch has stopped."));
+        } else {
+            f.platform.msgbox(QStringLiteral("Error: the window could not be printed."));
+        }
+        return false;
+    }
+    if (!pdfFile.isEmpty() && !(batch && pdfToldForBatch)) {
+        const QString where = QDir::toNativeSeparators(pdfFile);
+        if (batch) {
+            pdfToldForBatch = true;
+            f.platform.msgbox(
+                QStringLiteral("There is no printer, so the pages of this print batch are saved as PDF "
+                               "files in %1, the first as %2.")
+                    .arg(QDir::toNativeSeparators(QFileInfo(pdfFile).absolutePath()), QFileInfo(pdfFile).fileName()));
+        } else {
+            f.platform.msgbox(QStringLiteral("There is no printer, so the window was saved as %1.").arg(where));
+        }
+    }
+    return true;
+}
+
+void App::printprogress()
+{
+    const int total = f.printtotal, left = total - f.printcount;
+    f.ui.printing.setCaption(captionNumber(left) + QStringLiteral(" mazes left to print out of ") +
+                             captionNumber(total));
+}
+
+void App::printwithsolutions_Click()
+{
+    openprintprompt(1);
+}
+void App::printnosolutions_Click()
+{
+    openprintprompt(2);
+}
+
+void App::openprintprompt(int request)
+{
+    if (!f.gate())
+        return;
+    Controls& ui = f.ui;
+    if (f.mode == 3) {
+        f.printnotrail = f.notrail;
+        f.printplaylevel = short(int(f.playlevel));
+    }
+    f.nrefreshshow = 0;
+    f.printautoredraw = f.surface.persistent() ? 1 : 0;
+    openPanel(PanelKind::Prompt);
+    if (f.mode != 0)
+        for (MenuItem* item : {&ui.createreg, &ui.create3d, &ui.create3dpipe})
+            item->setVisible(false);
+    f.saveprintrequest = int(f.printrequest);
+    f.printrequest = request;
+    ui.Text3.setText(QString());
+    ui.Text3.setEnabled(true);
+    ui.Text3.setVisible(true);
+    ui.Label1.setEnabled(true);
+    ui.Label1.setVisible(true);
+    ui.Text3.setFocus();
+    f.surface.setPersistent(false);
+}
+
+void App::Text3_KeyDown(int keycode)
+{
+    Controls& ui = f.ui;
+    const bool enter = keycode == 13, esc = keycode == 27;
+    if (enter || esc)
+        ui.quit2.setVisible(true);
+    // The player without a trail chose the print command and the computer solves now: its walk
+    // starts again at the start, while the prompt holds the walker still.
+    if (f.mode == 3 && f.printnotrail == 1 && f.printplaylevel != 0 && f.playlevel == 0 &&
+        (f.endpointmode == 0 || f.finishfound == 1)) {
+        f.cellx1 = int(f.startx1);
+        f.celly1 = int(f.starty1);
+        f.cellx2 = int(f.startx2);
+        f.celly2 = int(f.starty2);
+        f.lastx1 = int(f.cellx1);
+        f.lasty1 = int(f.celly1);
+        f.lastx2 = int(f.cellx2);
+        f.lasty2 = int(f.celly2);
+        f.walkx = f.cellx1 + 1;
+        f.walky = int(f.celly1);
+        f.underpassstate = 0;
+        if (f.mazetype == 2)
+            f.underpass.firstnoxy();
+        f.movedx = 1;
+        f.movedy = 0;
+    }
+    if (!enter && !esc)
+        return;
+
+    if (f.nrefreshshow == 1)
+        ui.nrefresh.setVisible(true);
+    if (f.mode != 0)
+        for (MenuItem* item : {&ui.createreg, &ui.create3d, &ui.create3dpipe})
+            item->setVisible(true);
+    f.surface.setPersistent(f.printautoredraw != 0);
+
+    if (enter) {
+        f.printcount = 0;
+        f.printtotal = mazeCount(ui.Text3.text());
+        if (f.printtotal != 0) {
+            f.printkind = int(f.printrequest);
+            pdfToldForBatch = false;
+            ui.stopallprintings.setVisible(true);
+            printprogress();
+            ui.printing.setVisible(true);
+            ui.printing.setEnabled(true);
+            ui.printwithsolutions.setVisible(false);
+            ui.printnosolutions.setVisible(false);
+        }
+        f.printrequest = int(f.saveprintrequest);
+    }
+    ui.Text3.setEnabled(false);
+    ui.Text3.setVisible(false);
+    ui.Label1.setEnabled(false);
+    ui.Label1.setVisible(false);
+    if (enter) {
+        ui.printwithsolutions.setChecked(f.printkind == 1);
+        ui.printnosolutions.setChecked(f.printkind == 2);
+    }
+    closePanel();
+    if (f.mode >= 3)
+        ui.srndpatterns.setVisible(false);
+    if (esc && (f.printtotal == 0 || !ui.printing.enabled()) && f.patedit == 0) {
+        ui.printwithsolutions.setVisible(true);
+        ui.printnosolutions.setVisible(true);
+    }
+    f.promptopen = 0;
+    f.surface.setPersistent(f.printautoredraw != 0);
+}
+
+void App::stopallprintings_Click()
+{
+    if (!f.gate())
+        return;
+    stopbatch();
+}
+
+// The batch ends where it stands; printcount keeps its value.
+void App::stopbatch()
+{
+    Controls& ui = f.ui;
+    f.printkind = 0;
+    f.printtotal = 0;
+    ui.printing.setEnabled(false);
+    ui.printing.setVisible(false);
+    if (f.patedit == 0 && f.panelwait != 1) {
+        ui.printwithsolutions.setVisible(true);
+        ui.printnosolutions.setVisible(true);
+    }
+    ui.printwithsolutions.setChecked(false);
+    ui.printnosolutions.setChecked(false);
+    ui.stopallprintings.setVisible(false);
+}

@@ -1,0 +1,86 @@
+#include "solver.h"
+
+#include "surface/form.h"
+
+bool Solver::searchrunning() const
+{
+    return f.endpointmode != 0 && f.finishfound == 0;
+}
+
+// Each pass of a search: the computer tours the maze whatever the play level, and the passes
+// on the start corner are counted.
+void Solver::endsolution2()
+{
+    if (!searchrunning())
+        return;
+    if (f.playlevel != 0) {
+        f.userplaylevel = int(f.playlevel);
+        f.playlevel = 0;
+    }
+    if (f.walkx == f.startx1 && f.walky == f.starty1)
+        f.starthits += 1;
+}
+
+// The head becomes the finish candidate when its trail is longer, or for option 3 when it
+// passed more underpasses. Ties keep the square reached first.
+void Solver::candidatetest()
+{
+    if (!searchrunning())
+        return;
+    const int length = f.pathlength, best = f.bestlength, mode = f.endpointmode;
+    const int under = f.underpasses, bestUnder = f.bestunderpasses;
+    if ((length > best && (mode < 3 || under >= bestUnder)) || ((mode == 3 || length > best) && under > bestUnder)) {
+        f.bestunderpasses = under;
+        f.bestlength = length;
+        f.finishx1 = int(f.cellx1);
+        f.finishy1 = int(f.celly1);
+        f.finishx2 = int(f.cellx2);
+        f.finishy2 = int(f.celly2);
+    }
+}
+
+// The walker is back on the start corner: the tour is complete. The walker's last steps back
+// into the start were never drawn or erased, so their trail is removed here.
+void Solver::endsolution()
+{
+    Surface& s = f.surface;
+    const int x1 = f.startx1, y1 = f.starty1, cw = f.cellw, ch = f.cellh;
+    const int cx = centrex(x1), cy = centrey(y1);
+    // Each side: the gap pixel that must be passage, the trail pixel on the neighbour's near
+    // edge (none below), and the segment to paint over.
+    struct Side
+    {
+        int gx, gy;
+        bool tested;
+        int tx, ty;
+        int ex, ey;
+    };
+    const Side sides[] = {
+        {x1 - 1, y1 + 1, true, x1 - 3, cy, cx - cw, cy},
+        {x1 + cw - 1, y1 + 1, true, x1 + cw, cy, cx + cw, cy},
+        {x1 + 1, y1 - 1, true, cx, y1 - 3, cx, cy - ch},
+        {x1 + 1, y1 + ch - 1, false, 0, 0, cx, cy + ch},
+    };
+    for (const Side& side : sides) {
+        const Colour c = s.point(side.gx, side.gy);
+        if (!f.isMaze(c))
+            continue;
+        if (side.tested && s.point(side.tx, side.ty) != f.startcolor)
+            continue;
+        s.fillbox(cx, cy, side.ex, side.ey, c);
+    }
+}
+
+void Solver::searchdone()
+{
+    endsolution();
+    // No square ever scored (the start has no way out): the finish must still stand on the maze.
+    if (f.finishx1 == -100 && f.finishy1 == -100)
+        finishonmaze();
+    f.colorunderfinishnew = f.surface.point(f.finishx1, f.finishy1);
+    f.colorunderfinish = f.surface.point(f.finishx1, f.finishy1);
+    f.surface.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, int(f.colorunderstart));
+    f.playlevel = int(f.userplaylevel);
+    f.finishfound = 1;
+    f.mode = 2;
+}

@@ -1,0 +1,176 @@
+#include "solver.h"
+
+#include "surface/form.h"
+
+namespace {
+
+void tickOnly(MenuItem& ticked, std::initializer_list<MenuItem*> others)
+{
+    ticked.setChecked(true);
+    for (MenuItem* item : others)
+        item->setChecked(false);
+}
+
+} // namespace
+
+void Solver::solvemaze_Click()
+{
+    if (!f.gate())
+        return;
+    f.mode = 3;
+}
+
+void Solver::easymode_Click()
+{
+    if (!f.gate())
+        return;
+    tickOnly(f.ui.easymode, {&f.ui.playmodeoff, &f.ui.hardmode});
+    // During a search only the ticks change; the next solve reads them.
+    if (searchrunning())
+        return;
+    if (f.mode == 3)
+        f.ui.setCaption(QStringLiteral("The Orvendel-(user is solving maze)"));
+    if (f.printplaylevel == 0 && f.promptopen != 0)
+        f.solvenotrail = f.notrail;
+    f.playlevel = 1;
+    f.userplaylevel = 1;
+}
+
+void Solver::hardmode_Click()
+{
+    if (!f.gate())
+        return;
+    tickOnly(f.ui.hardmode, {&f.ui.playmodeoff, &f.ui.easymode});
+    if (searchrunning())
+        return;
+    if (f.mode == 3)
+        f.ui.setCaption(QStringLiteral("The Orvendel-(user is solving maze)"));
+    if (f.printplaylevel == 0 && f.promptopen != 0)
+        f.solvenotrail = f.notrail;
+    f.playlevel = 2;
+    f.userplaylevel = 2;
+}
+
+void Solver::playmodeoff_Click()
+{
+    if (!f.gate())
+        return;
+    if (f.ui.playmodeoff.checked())
+        return;
+    const bool searching = searchrunning();
+    if (f.mode == 3 && !searching)
+        f.ui.setCaption(QStringLiteral("The Orvendel-(computer is solving maze)"));
+    if (f.mode >= 3 && f.automin == 1)
+        f.minimized = 0;
+    tickOnly(f.ui.playmodeoff, {&f.ui.easymode, &f.ui.hardmode});
+    f.playlevel = 0;
+    f.userplaylevel = 0;
+    if (!searching && f.mode >= 3)
+        computertakesover(f.notrail == 1 && f.promptopen == 0);
+}
+
+// With the trail on the computer goes on from the player's square along the player's trail;
+// without it the player's walk left nothing, so it starts again from the start square.
+void Solver::computertakesover(bool fromStart)
+{
+    if (fromStart) {
+        f.cellx1 = int(f.startx1);
+        f.celly1 = int(f.starty1);
+        f.cellx2 = int(f.startx2);
+        f.celly2 = int(f.starty2);
+        f.lastx1 = int(f.cellx1);
+        f.lasty1 = int(f.celly1);
+        f.lastx2 = int(f.cellx2);
+        f.lasty2 = int(f.celly2);
+    }
+    f.walkx = f.cellx1 + 1;
+    f.walky = int(f.celly1);
+    if (fromStart) {
+        f.underpassstate = 0;
+        if (f.mazetype == 2)
+            f.underpass.firstnoxy();
+    }
+    // Set after firstnoxy: the walker always sets off to the right.
+    f.movedx = 1;
+    f.movedy = 0;
+    if (f.panelwait == 0)
+        f.promptopen = 0;
+}
+
+void Solver::handsolvetocomputer()
+{
+    f.ui.setCaption(QStringLiteral("The Orvendel-(computer is solving maze)"));
+    if (f.automin == 1)
+        f.minimized = 0;
+    tickOnly(f.ui.playmodeoff, {&f.ui.easymode, &f.ui.hardmode});
+    f.playlevel = 0;
+    f.userplaylevel = 0;
+    computertakesover(f.notrail == 1 && f.promptopen == 0);
+}
+
+void Solver::leavetrail_Click()
+{
+    if (!f.gate())
+        return;
+    if (f.notrail == 0) {
+        f.notrail = 1;
+        f.ui.leavetrail.setChecked(false);
+        return;
+    }
+    if (f.promptopen != 0 && f.printplaylevel == 0 && f.playlevel > 0)
+        f.solvenotrail = 0;
+    f.notrail = 0;
+    f.ui.leavetrail.setChecked(true);
+}
+
+void Solver::initsolving()
+{
+    if (!f.isMaze(f.mazecolor)) {
+        f.mazecolor = int(f.colorunderstart);
+        if (!f.isMaze(f.mazecolor))
+            f.mazecolor = int(f.maze(1));
+    }
+    if (!searchrunning()) {
+        // The last ticked item wins.
+        if (f.ui.playmodeoff.checked())
+            f.playlevel = 0;
+        if (f.ui.easymode.checked())
+            f.playlevel = 1;
+        if (f.ui.hardmode.checked())
+            f.playlevel = 2;
+    }
+    f.makestage = 3;
+    f.markx = -1;
+    f.marky = -1;
+}
+
+// The trail option changed under a player, or a player without trail took over from the
+// computer: the picture and the player's place are put right once, at the top of the pass.
+void Solver::loadthispic()
+{
+    if (f.promptopen != 0 || searchrunning() || f.playlevel == 0)
+        return;
+    if (f.solvenotrail == f.notrail && !(f.notrail == 1 && f.solveplaylevel == 0))
+        return;
+    Surface& s = f.surface;
+    s.fillbox(f.cellx1, f.celly1, f.cellx2, f.celly2, int(f.mazecolor));
+    if (f.notrail == 1) {
+        f.pasteSnapshot(QStringLiteral("drawing2.bmp"));
+        s.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, int(f.mazecolor));
+        return;
+    }
+    f.cellx1 = int(f.startx1);
+    f.celly1 = int(f.starty1);
+    f.cellx2 = int(f.startx2);
+    f.celly2 = int(f.starty2);
+    f.lastx1 = int(f.cellx1);
+    f.lasty1 = int(f.celly1);
+    f.lastx2 = int(f.cellx2);
+    f.lasty2 = int(f.celly2);
+    f.walkx = f.cellx1 + 1;
+    f.walky = int(f.celly1);
+    f.movedx = 1;
+    f.underpassstate = 0;
+    if (f.mazetype == 2)
+        f.underpass.firstnoxy();
+}

@@ -1,0 +1,127 @@
+#include "solvefixture.h"
+
+#include "surface/form.h"
+
+PaintedMaze setUpMaze(Form& f, int wall, unsigned seed)
+{
+    for (int k = 1; k <= 16; ++k)
+        f.ui.Check(k).setValue(k <= 8 ? 1 : 0);
+    f.palette.beginpalette();
+    f.mazetype = 0;
+    f.shortunderpass = 1;
+    f.cellw = wall;
+    f.cellh = wall;
+    f.stepx = wall;
+    f.stepy = wall;
+    int maxx = wall, maxy = wall;
+    while (maxx + wall <= f.surface.width() - wall)
+        maxx += wall;
+    while (maxy + wall <= f.surface.height() - wall)
+        maxy += wall;
+    f.maxx = maxx;
+    f.maxy = maxy;
+
+    f.surface.setPersistent(true);
+    const PaintedMaze maze = paintMaze(f.surface, wall, seed, f.color(1), f.maze(1));
+    f.startx1 = maze.x1(0);
+    f.starty1 = maze.y1(0);
+    f.startx2 = f.startx1 + wall - 3;
+    f.starty2 = f.starty1 + wall - 3;
+    f.finishx1 = maze.x1(maze.cols - 1);
+    f.finishy1 = maze.y1(maze.rows - 1);
+    f.finishx2 = f.finishx1 + wall - 3;
+    f.finishy2 = f.finishy1 + wall - 3;
+    f.savefinishx1 = int(f.finishx1);
+    f.savefinishy1 = int(f.finishy1);
+    f.savefinishx2 = int(f.finishx2);
+    f.savefinishy2 = int(f.finishy2);
+    f.genx1 = int(f.startx1);
+    f.geny1 = int(f.starty1);
+    f.genx2 = int(f.startx2);
+    f.geny2 = int(f.starty2);
+    f.cellx1 = int(f.startx1);
+    f.celly1 = int(f.starty1);
+    f.cellx2 = int(f.startx2);
+    f.celly2 = int(f.starty2);
+
+    f.startcolor = f.app.shiftoff(f.color(14));
+    f.endcolor = f.app.shiftoff(f.color(9));
+    const int white = f.maze(1);
+    f.mazecolor = white;
+    f.colorunderstart = white;
+    f.colorunderstartnew = white;
+    f.colorunderfinish = white;
+    f.colorunderfinishnew = white;
+    f.mode = 2;
+    return maze;
+}
+
+void setUpSolve(Form& f)
+{
+    Surface& s = f.surface;
+    s.setPersistent(true);
+    if (f.endpointmode == 0 || f.finishfound == 1) {
+        s.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, f.startcolor);
+        s.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.endcolor));
+    }
+    f.cellx1 = int(f.startx1);
+    f.celly1 = int(f.starty1);
+    f.cellx2 = int(f.startx2);
+    f.celly2 = int(f.starty2);
+    f.lastx1 = int(f.cellx1);
+    f.lasty1 = int(f.celly1);
+    f.lastx2 = int(f.cellx2);
+    f.lasty2 = int(f.celly2);
+    f.walkx = f.cellx1 + 1;
+    f.walky = int(f.celly1);
+    f.movedx = 1;
+    f.movedy = 0;
+    f.saveSnapshot(QStringLiteral("drawing2.bmp"));
+    f.pathlength = 0;
+    f.bestlength = 0;
+    f.solveendpointmode = int(f.endpointmode);
+    f.minimized = 0;
+    f.lastplaylevel = int(f.playlevel);
+    f.savecolorunderstart = int(f.colorunderstart);
+    f.savecolorunderfinish = int(f.colorunderfinish);
+    f.savecolorunderstartnew = int(f.colorunderstartnew);
+    f.savecolorunderfinishnew = int(f.colorunderfinishnew);
+    f.mode = 3;
+}
+
+std::vector<Colour> mazeColours(const Form& f)
+{
+    std::vector<Colour> colours;
+    for (int k = 1; k <= 16; ++k)
+        colours.push_back(f.maze(k));
+    return colours;
+}
+
+SolvedPicture solvedPicture(const Form& f, const QImage& before, const QImage& after)
+{
+    SolvedPicture s;
+    s.wall = f.cellw;
+    s.before = before;
+    s.after = after;
+    s.mazeColours = mazeColours(f);
+    s.trail = f.startcolor;
+    s.finish = f.endcolor;
+    s.startCorner = QPoint(f.startx1, f.starty1);
+    s.finishCorner = QPoint(f.finishx1, f.finishy1);
+    return s;
+}
+
+LoopEnd runDirect(Harness& h, const std::function<void()>& loop, long passLimit)
+{
+    h.platform.passLimit = h.platform.passes + passLimit;
+    try {
+        loop();
+    } catch (const ScriptedPlatform::ScriptDone&) {
+        return LoopEnd::ScriptDone;
+    } catch (const ScriptedPlatform::PassLimit&) {
+        return LoopEnd::PassLimit;
+    } catch (const ProgramEnd&) {
+        return LoopEnd::ProgramEnded;
+    }
+    return LoopEnd::Returned;
+}

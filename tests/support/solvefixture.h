@@ -1,0 +1,31 @@
+#pragma once
+
+#include "harness.h"
+#include "mazepainter.h"
+#include "trailchecker.h"
+
+#include <functional>
+
+// A fixture maze in the program's own state, as the end-point pass leaves it for the placing
+// loop: palette begun (entries 1 to 8 background), the grid of the wall size, a perfect maze
+// painted white on black, the start on the top-left cell and the finish on the bottom-right
+// cell, the end-point colours shifted off the palette.
+PaintedMaze setUpMaze(Form& f, int wall, unsigned seed);
+
+// What the solve pass does before the solving loop: both squares painted (unless a search is
+// due), the head and the walker on the start, "drawing2.bmp" saved, mode 3.
+void setUpSolve(Form& f);
+
+// The passage colours and the end-point colours, for the checker.
+std::vector<Colour> mazeColours(const Form& f);
+SolvedPicture solvedPicture(const Form& f, const QImage& before, const QImage& after);
+
+// Runs one of the program's loops directly, with the harness's script driving its event passes.
+enum class LoopEnd
+{
+    Returned,
+    ScriptDone,
+    PassLimit,
+    ProgramEnded
+};
+LoopEnd runDirect(Harness& h, const std::function<void()>& loop, long passLimit = 2'000'000);
