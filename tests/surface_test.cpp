@@ -162,3 +162,28 @@ TEST(Surface, GrowingTheWindowKeepsThePicture)
 }
 
 }  // namespace
+
+#include "surface/printer.h"
+
+#include <QPrinterInfo>
+
+namespace {
+
+TEST(Printer, WithoutAPrinterEachPageBecomesAPdfInTheWorkingDirectory)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a printer";
+    Harness h(40, 30);
+    QImage page(200, 100, QImage::Format_RGB32);
+    page.fill(Qt::yellow);
+    QString first, second;
+    ASSERT_TRUE(printPage(page, &first));
+    ASSERT_TRUE(printPage(page, &second));
+    EXPECT_EQ(first, h.path(QStringLiteral("print1.pdf")));
+    EXPECT_EQ(second, h.path(QStringLiteral("print2.pdf")));
+    QFile pdf(first);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+}  // namespace

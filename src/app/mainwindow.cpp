@@ -42,6 +42,11 @@ W* hiddenOff(W* w)
 MainWindow::MainWindow(Surface& surface, Controls& ui) : view(new Canvas(surface, this))
 {
     setCentralWidget(view);
+    // The controls are laid out for a small dialog font.
+    QFont small = view->font();
+    small.setPointSizeF(7.5);
+    view->setFont(small);
+    view->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
     buildMenus(ui);
     buildControls(ui);
     ui.attachWindow(this);

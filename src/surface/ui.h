@@ -20,6 +20,7 @@ struct Controls
 
     // Check1..Check50, by number.
     CheckBox& Check(int k) { return *checks[size_t(k - 1)]; }
+    const CheckBox& Check(int k) const { return *checks[size_t(k - 1)]; }
 
     Button Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"}, Command4{"Command4"},
         Command5{"Command5"}, Command6{"Command6"}, Command7{"Command7"};

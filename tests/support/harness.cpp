@@ -57,6 +57,12 @@ Harness& Harness::when(std::function<bool()> condition, std::function<void()> ac
     return *this;
 }
 
+Harness& Harness::wait(long passes)
+{
+    auto left = std::make_shared<long>(passes);
+    return when([left] { return --*left <= 0; });
+}
+
 Harness::Outcome Harness::run(long passLimit)
 {
     platform.passLimit = platform.passes + passLimit;

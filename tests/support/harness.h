@@ -71,6 +71,8 @@ public:
     // Script steps; an empty action just waits for its condition.
     Harness& when(std::function<bool()> condition, std::function<void()> action = {});
     Harness& then(std::function<void()> action) { return when([] { return true; }, std::move(action)); }
+    // Lets n more event passes go by.
+    Harness& wait(long passes);
 
     enum class Outcome { ScriptDone, PassLimit, ProgramEnded };
     // Runs the main loop from start-up until the script is done, the pass limit or the end.

@@ -1,0 +1,170 @@
+#include "support/harness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Items = std::vector<MenuItem*>;
+
+Items fileAndColourItems(Controls& ui)
+{
+    return {&ui.importdrawing, &ui.ndrawing, &ui.sdrawing, &ui.ldrawing, &ui.changewallsize, &ui.choosew, &ui.selectcolor};
+}
+
+Items patternItems(Controls& ui)
+{
+    return {&ui.editpatterns, &ui.rightpattern, &ui.uppattern, &ui.downpattern, &ui.savepatterns, &ui.loadpatterns};
+}
+
+void expectShown(const Items& items, bool shown)
+{
+    for (const MenuItem* item : items)
+        EXPECT_EQ(item->visible(), shown) << item->name;
+}
+
+TEST(Panels, OpeningHidesTheStageMenusAndClosingShowsThemByStage)
+{
+    const struct
+    {
+        int mode;
+        bool rfinish, backtomaze, files, backtodrawing, sandf, solvemaze, patterns;
+    } stages[] = {
+        {0, true, false, true, false, false, false, true},
+        {1, true, false, false, true, true, false, true},
+        {2, true, true, false, true, false, true, false},
+        {3, false, true, false, true, true, false, false},
+        {4, false, true, false, true, true, false, false},
+    };
+    for (const auto& s : stages) {
+        SCOPED_TRACE(s.mode);
+        Harness h;
+        Controls& ui = h.ui;
+        h.f.mode = s.mode;
+        h.f.app.openPanel();
+        EXPECT_EQ(int(h.f.panelwait), 1);
+        EXPECT_EQ(int(h.f.promptopen), 1);
+        expectShown({&ui.printfff, &ui.rfinish, &ui.quit2, &ui.newmaze, &ui.srndpatterns, &ui.solvemaze}, false);
+        expectShown(fileAndColourItems(ui), false);
+        expectShown(patternItems(ui), false);
+
+        h.f.app.closePanel();
+        EXPECT_EQ(int(h.f.panelwait), 0);
+        EXPECT_EQ(int(h.f.promptopen), 0);
+        expectShown({&ui.printfff, &ui.quit2, &ui.newmaze, &ui.srndpatterns, &ui.printwithsolutions, &ui.printnosolutions},
+                    true);
+        EXPECT_EQ(ui.rfinish.visible(), s.rfinish);
+        EXPECT_EQ(ui.backtomaze.visible(), s.backtomaze);
+        expectShown(fileAndColourItems(ui), s.files);
+        EXPECT_EQ(ui.backtodrawing.visible(), s.backtodrawing);
+        EXPECT_EQ(ui.sandf.visible(), s.sandf);
+        EXPECT_EQ(ui.solvemaze.visible(), s.solvemaze);
+        expectShown(patternItems(ui), s.patterns);
+    }
+}
+
+TEST(Panels, ClosingKeepsThePrintItemsHiddenWhileABatchIsSetUp)
+{
+    Harness h;
+    h.f.printtotal = 2;
+    h.f.app.openPanel();
+    h.f.app.closePanel();
+    EXPECT_FALSE(h.ui.printwithsolutions.visible());
+    EXPECT_FALSE(h.ui.printnosolutions.visible());
+}
+
+TEST(Panels, NewMazeAndRefreshPictureComesBackAsItWas)
+{
+    for (bool shown : {true, false}) {
+        Harness h;
+        h.ui.nrefresh.setVisible(shown);
+        h.f.app.openPanel();
+        EXPECT_FALSE(h.ui.nrefresh.visible());
+        h.f.app.closePanel();
+        EXPECT_EQ(h.ui.nrefresh.visible(), shown);
+        EXPECT_EQ(h.f.nrefreshvis, 0);
+    }
+}
+
+TEST(Panels, VariantsOfTheOpenBlock)
+{
+    Harness h;
+    Controls& ui = h.ui;
+    h.f.app.openPanel(App::PanelKind::CountPrompt);
+    expectShown({&ui.createreg, &ui.create3d, &ui.create3dpipe}, false);
+
+    Harness editor;
+    Controls& eui = editor.ui;
+    editor.f.app.openPanel(App::PanelKind::PatternEditor);
+    EXPECT_EQ(int(editor.f.panelwait), 1);
+    EXPECT_EQ(int(editor.f.promptopen), 0) << "the working loops keep moving under the editor";
+    expectShown({&eui.rfinish, &eui.srndpatterns, &eui.createreg, &eui.create3d, &eui.create3dpipe}, false);
+    expectShown(patternItems(eui), true);
+    expectShown({&eui.quit2}, true);
+}
+
+TEST(MenuRules, ThreeDSettingsFollowTheMazeKind)
+{
+    const struct
+    {
+        int mazetype;
+        bool threeD, length;
+    } kinds[] = {{0, false, false}, {2, true, false}, {1, true, true}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.mazetype);
+        Harness h;
+        Controls& ui = h.ui;
+        h.f.mazetype = k.mazetype;
+        h.f.difficulty = 4;
+        h.f.app.settingsRule();
+        for (const MenuItem* item : {&ui.mazemode1, &ui.includeunderpasses, &ui.mostunderpasses}) {
+            EXPECT_EQ(item->visible(), k.threeD) << item->name;
+            EXPECT_EQ(item->enabled(), k.threeD) << item->name;
+        }
+        EXPECT_EQ(ui.lengthp.visible(), k.length);
+        EXPECT_EQ(ui.lengthp.enabled(), k.length);
+        const MenuItem* levels[] = {&ui.mode1, &ui.mode2, &ui.mode3, &ui.mode4, &ui.mode5, &ui.mode6};
+        for (int level = 1; level <= 6; ++level)
+            EXPECT_EQ(levels[level - 1]->checked(), level == 4);
+    }
+}
+
+TEST(MenuRules, PrintItemsAreOfferedOnlyWithoutABatchPanelOrEditor)
+{
+    const struct
+    {
+        int printtotal, panelwait, patedit;
+        bool offered;
+    } cases[] = {{0, 0, 0, true}, {3, 0, 0, false}, {0, 1, 0, false}, {0, 0, 2, false}};
+    for (const auto& c : cases) {
+        Harness h;
+        h.f.printtotal = c.printtotal;
+        h.f.panelwait = c.panelwait;
+        h.f.patedit = c.patedit;
+        h.f.app.printItemsRule();
+        EXPECT_EQ(h.ui.printwithsolutions.visible(), c.offered);
+        EXPECT_EQ(h.ui.printnosolutions.visible(), c.offered);
+    }
+}
+
+TEST(MenuRules, SolvingStageProcedures)
+{
+    Harness h;
+    Controls& ui = h.ui;
+    h.f.app.keysmenu();
+    EXPECT_FALSE(ui.keysmaze.visible());
+    EXPECT_FALSE(ui.ksandf.visible());
+    EXPECT_TRUE(ui.keysanswer.visible());
+
+    ui.printwithsolutions.setChecked(true);
+    ui.printing.setVisible(true);
+    h.f.printkind = 1;
+    h.f.app.printmenu2();
+    EXPECT_TRUE(ui.printing.visible()) << "nothing changes while a batch runs";
+    h.f.printkind = 0;
+    h.f.app.printmenu2();
+    EXPECT_FALSE(ui.printing.visible() || ui.printing.enabled() || ui.stopallprintings.visible());
+    EXPECT_FALSE(ui.printwithsolutions.checked());
+    EXPECT_TRUE(ui.printwithsolutions.visible());
+}
+
+}  // namespace
