@@ -46,8 +46,9 @@ void Solver::endsolution()
     Surface& s = f.surface;
     const int x1 = f.startx1, y1 = f.starty1, cw = f.cellw, ch = f.cellh;
     const int cx = centrex(x1), cy = centrey(y1);
-    // Each side: the gap pixel that must be passage, the trail pixel on the neighbour's near
-    // edge (none below), and the segment to paint over.
+    // Each side: a gap pixel that must be passage, a trail pixel in the neighbour
+    // (none below), and the segment to paint over. The gap pixels lie on the square's first row
+    // or column, off the trail's centre line even for the smallest wall size.
     struct Side
     {
         int gx, gy;
@@ -56,10 +57,10 @@ void Solver::endsolution()
         int ex, ey;
     };
     const Side sides[] = {
-        {x1 - 1, y1 + 1, true, x1 - 3, cy, cx - cw, cy},
-        {x1 + cw - 1, y1 + 1, true, x1 + cw, cy, cx + cw, cy},
-        {x1 + 1, y1 - 1, true, cx, y1 - 3, cx, cy - ch},
-        {x1 + 1, y1 + ch - 1, false, 0, 0, cx, cy + ch},
+        {x1 - 1, y1, true, x1 - 3, cy, cx - cw, cy},
+        {x1 + cw - 1, y1, true, x1 + cw + 2, cy, cx + cw, cy},
+        {x1, y1 - 1, true, cx, y1 - 3, cx, cy - ch},
+        {x1, y1 + ch - 1, false, 0, 0, cx, cy + ch},
     };
     for (const Side& side : sides) {
         const Colour c = s.point(side.gx, side.gy);

@@ -56,6 +56,22 @@ PaintedMaze setUpMaze(Form& f, int wall, unsigned seed)
     return maze;
 }
 
+void placeStart(Form& f, const PaintedMaze& maze, int i, int j)
+{
+    f.startx1 = maze.x1(i);
+    f.starty1 = maze.y1(j);
+    f.startx2 = f.startx1 + maze.wall - 3;
+    f.starty2 = f.starty1 + maze.wall - 3;
+}
+
+void placeFinish(Form& f, const PaintedMaze& maze, int i, int j)
+{
+    f.finishx1 = maze.x1(i);
+    f.finishy1 = maze.y1(j);
+    f.finishx2 = f.finishx1 + maze.wall - 3;
+    f.finishy2 = f.finishy1 + maze.wall - 3;
+}
+
 void setUpSolve(Form& f)
 {
     Surface& s = f.surface;

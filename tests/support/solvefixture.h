@@ -12,6 +12,10 @@
 // cell, the end-point colours shifted off the palette.
 PaintedMaze setUpMaze(Form& f, int wall, unsigned seed);
 
+// Moves the start (or the finish) onto the square of cell (i, j).
+void placeStart(Form& f, const PaintedMaze& maze, int i, int j);
+void placeFinish(Form& f, const PaintedMaze& maze, int i, int j);
+
 // What the solve pass does before the solving loop: both squares painted (unless a search is
 // due), the head and the walker on the start, "drawing2.bmp" saved, mode 3.
 void setUpSolve(Form& f);
