@@ -70,6 +70,9 @@ private:
 
     // The main loop's stretches, in the order the loop runs them.
     void startup();
+    void defaultpathsanddifficulty();
+    void defaultplay();
+    void defaultpatternsandfill();
     void titleDefaults();
     void titleScreen();
     void begin();

@@ -14,6 +14,38 @@ void tickOnly(MenuItem& ticked, std::initializer_list<MenuItem*> others)
 
 }  // namespace
 
+// The defaults "Reset all maze settings" and every title share.
+void App::defaultpathsanddifficulty()
+{
+    f.pathsize = 1;
+    tickOnly(f.ui.pnormal, {&f.ui.plarge});
+    f.difficulty = 4;
+    tickOnly(f.ui.mode4, {&f.ui.mode1, &f.ui.mode2, &f.ui.mode3, &f.ui.mode5, &f.ui.mode6});
+}
+
+void App::defaultplay()
+{
+    f.playlevel = 0;
+    f.notrail = 0;
+    tickOnly(f.ui.playmodeoff, {&f.ui.easymode, &f.ui.hardmode});
+    f.ui.leavetrail.setChecked(true);
+}
+
+void App::defaultpatternsandfill()
+{
+    f.rndpatmode = 0;
+    f.patuse = 0;
+    tickOnly(f.ui.usepattern, {&f.ui.dontusepattern, &f.ui.crnd1});
+    f.patdir = 0;
+    f.patbreak = 0;
+    f.rndany = 0;
+    tickOnly(f.ui.maxrnd, {&f.ui.usernd});
+    f.patterns.setrandomcaptions(5);
+    f.rndback = 0;
+    f.stoptofinish = 0;
+    tickOnly(f.ui.gofinish, {&f.ui.stopfinish});
+}
+
 void App::mbsub()
 {
     f.drawoff = 0;
@@ -29,27 +61,10 @@ void App::mbsub()
 
     tickOnly(f.ui.ugenerate, {&f.ui.cgenerate});
     f.endpointmode = 0;
-    f.pathsize = 1;
-    tickOnly(f.ui.pnormal, {&f.ui.plarge});
-    f.difficulty = 4;
-    tickOnly(f.ui.mode4, {&f.ui.mode1, &f.ui.mode2, &f.ui.mode3, &f.ui.mode5, &f.ui.mode6});
-    f.playlevel = 0;
-    tickOnly(f.ui.playmodeoff, {&f.ui.easymode, &f.ui.hardmode});
-    f.notrail = 0;
-    f.ui.leavetrail.setChecked(true);
+    defaultpathsanddifficulty();
+    defaultplay();
     tickOnly(f.ui.aoff, {&f.ui.aon});
-    f.rndpatmode = 0;
-    f.patuse = 0;
-    tickOnly(f.ui.usepattern, {&f.ui.dontusepattern, &f.ui.crnd1});
-    f.patdir = 0;
-    f.patbreak = 0;
-    f.rndany = 0;
-    tickOnly(f.ui.maxrnd, {&f.ui.usernd});
-    f.patterns.setrandomcaptions(5);
-    f.rndback = 0;
-    f.stoptofinish = 0;
-    tickOnly(f.ui.gofinish, {&f.ui.stopfinish});
-
+    defaultpatternsandfill();
     f.palette.resetpalette();
 }
 
@@ -65,31 +80,16 @@ void App::resetsettings_Click()
         tickOnly(f.ui.pthick, {&f.ui.pthin});
     f.creator = -1;
     tickOnly(f.ui.ugenerate, {&f.ui.cgenerate});
-    f.pathsize = 1;
-    tickOnly(f.ui.pnormal, {&f.ui.plarge});
-    f.difficulty = 4;
-    tickOnly(f.ui.mode4, {&f.ui.mode1, &f.ui.mode2, &f.ui.mode3, &f.ui.mode5, &f.ui.mode6});
+    defaultpathsanddifficulty();
 
+    // A solve the user is playing goes on as the computer's.
     if (f.mode == 3 && f.playlevel != 0)
         f.solver.handsolvetocomputer();
 
-    f.playlevel = 0;
-    f.notrail = 0;
-    tickOnly(f.ui.playmodeoff, {&f.ui.easymode, &f.ui.hardmode});
-    f.ui.leavetrail.setChecked(true);
+    defaultplay();
     f.automin = 0;
     tickOnly(f.ui.aoff, {&f.ui.aon});
-    f.rndpatmode = 0;
-    f.patuse = 0;
-    tickOnly(f.ui.usepattern, {&f.ui.dontusepattern, &f.ui.crnd1});
-    f.patdir = 0;
-    f.patbreak = 0;
-    f.rndany = 0;
-    tickOnly(f.ui.maxrnd, {&f.ui.usernd});
-    f.patterns.setrandomcaptions(5);
-    f.rndback = 0;
-    f.stoptofinish = 0;
-    tickOnly(f.ui.gofinish, {&f.ui.stopfinish});
+    defaultpatternsandfill();
 }
 
 void App::aon_Click()

@@ -19,6 +19,33 @@ public:
     void handsolvetocomputer();
 
     // Where the start and the finish may stand (placement rules).
+    struct Square
+    {
+        int x1, y1, x2, y2;
+        bool operator==(const Square&) const = default;
+    };
+    static constexpr Square none{-10, -10, -10, -10}; // a scan found no cell
+    // Which pixel of the candidate square a cell test reads first: the scan from the top-left
+    // asks for its top-left pixel, the scan from the bottom-right for its bottom-right one.
+    enum class Probe
+    {
+        TopLeft,
+        BottomRight
+    };
+    // The cell tests, on the grid cell whose top-left pixel is (x, y).
+    bool cellisfree(int x, int y, Probe probe) const;
+    bool cellholdsstart(int x, int y, Probe probe) const;
+    bool cellopenwhilemaking(int x, int y, Probe probe) const;
+    bool cellholdsfinish(int x, int y, Probe probe) const;
+    using CellTest = bool (Solver::*)(int x, int y, Probe probe) const;
+    Square scanfromtopleft(CellTest test) const;
+    Square scanfrombottomright(CellTest test, bool skipstart) const;
+    // Every accepted drawing: the start and finish stay while they stand on free ground.
+    void keepdefaults();
+    // The start and finish the drawing would have on the 3d-pipe grid.
+    void placepipefinish();
+    // A finished maze: the finish, then the start, moved onto the maze.
+    void settleends();
 
     // The placing loop, the solving loop and play.
 

@@ -49,37 +49,21 @@ bool TextFiles::openInput(int n, const QString& name)
     return true;
 }
 
-namespace {
-bool openWriting(std::unique_ptr<QFile>& out, const QString& name, QIODevice::OpenMode mode)
-{
-    out = std::make_unique<QFile>(name);
-    return out->open(mode);
-}
-}  // namespace
-
-bool TextFiles::openOutput(int n, const QString& name)
+bool TextFiles::openWriting(int n, const QString& name, bool append)
 {
     close(n);
     if (n < 1 || n > count)
         return false;
     auto s = std::make_unique<Slot>();
-    if (!openWriting(s->out, name, QIODevice::WriteOnly | QIODevice::Truncate))
+    s->out = std::make_unique<QFile>(name);
+    if (!s->out->open(QIODevice::WriteOnly | (append ? QIODevice::Append : QIODevice::Truncate)))
         return false;
     slots[size_t(n)] = std::move(s);
     return true;
 }
 
-bool TextFiles::openAppend(int n, const QString& name)
-{
-    close(n);
-    if (n < 1 || n > count)
-        return false;
-    auto s = std::make_unique<Slot>();
-    if (!openWriting(s->out, name, QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    slots[size_t(n)] = std::move(s);
-    return true;
-}
+bool TextFiles::openOutput(int n, const QString& name) { return openWriting(n, name, false); }
+bool TextFiles::openAppend(int n, const QString& name) { return openWriting(n, name, true); }
 
 QByteArray TextFiles::formatNumber(double v)
 {

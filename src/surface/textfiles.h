@@ -57,5 +57,6 @@ public:
 private:
     struct Slot;
     Slot* slot(int n) const;
+    bool openWriting(int n, const QString& name, bool append);
     std::array<std::unique_ptr<Slot>, count + 1> slots;
 };

@@ -1,0 +1,68 @@
+#include "support/harness.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeBytes(const char* name, const QByteArray& bytes)
+{
+    QFile file(QString::fromLatin1(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(TextFiles, RecordsAreCommaSeparatedLinesEndedByCrLf)
+{
+    Harness h(40, 30);
+    TextFiles& io = h.f.io;
+    Var never, half;
+    half = 7.5;
+    ASSERT_TRUE(io.openOutput(1, QStringLiteral("r.txt")));
+    EXPECT_TRUE(io.writeRecord(1, {1, -60, 16777215}));
+    EXPECT_TRUE(io.writeRecord(1, {never, half, 0}));
+    io.close(1);
+    QFile file(QStringLiteral("r.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("1,-60,16777215\r\n,7.5,0\r\n"));
+}
+
+TEST(TextFiles, ReadersTakeOneItemAtATimeAndStopCleanlyAtTheEnd)
+{
+    Harness h(40, 30);
+    TextFiles& io = h.f.io;
+    writeBytes("p.txt", "3\n1,9999,88\r\n,x2,5a");
+    ASSERT_TRUE(io.openInput(2, QStringLiteral("p.txt")));
+    using R = TextFiles::Read;
+    const struct
+    {
+        R::Kind kind;
+        double value;
+    } expected[] = {{R::Number, 3}, {R::Number, 1}, {R::Number, 9999}, {R::Number, 88},
+                    {R::Empty, 0},  {R::Other, 0},  {R::Other, 5},     {R::End, 0},
+                    {R::End, 0}};
+    for (const auto& e : expected) {
+        const R r = io.readItem(2);
+        EXPECT_EQ(r.kind, e.kind);
+        EXPECT_EQ(r.value, e.value);
+    }
+    EXPECT_FALSE(io.openInput(3, QStringLiteral("missing.txt")));
+    EXPECT_EQ(io.readItem(3).kind, R::End) << "a number that is not open reads as the end";
+    io.close(3);  // closing what is not open does nothing
+}
+
+TEST(TextFiles, AppendAddsAtTheEnd)
+{
+    Harness h(40, 30);
+    TextFiles& io = h.f.io;
+    ASSERT_TRUE(io.openOutput(1, QStringLiteral("a.txt")));
+    io.writeRecord(1, {1});
+    ASSERT_TRUE(io.openAppend(1, QStringLiteral("a.txt")));
+    io.writeRecord(1, {2});
+    io.closeAll();
+    QFile file(QStringLiteral("a.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("1\r\n2\r\n"));
+}
+
+}  // namespace
