@@ -2,20 +2,158 @@
 
 #include "surface/form.h"
 
-// Stand-in for the end-point pass: the placing loop on the finished maze.
-void App::endpointpass()
+namespace {
+
+bool searchPending(const Form& f)
 {
-    panelWait();
-    f.solver.placesandf();
-    f.prevmode = 2;
+    return f.endpointmode != 0 && f.finishfound == 0;
 }
 
-// Stand-in for the solve pass: the maze with its end points is kept, then the solving loop.
+void fillSquare(Form& f, int x1, int y1, int x2, int y2, Colour c)
+{
+    f.surface.fillbox(x1, y1, x2, y2, c);
+}
+
+} // namespace
+
+// After a maze, or back from a solve: the start and finish onto the maze, the colours under
+// them, the placing stage set up and the end-point colours shifted off the palette, then the
+// placing loop.
+void App::endpointpass()
+{
+    Controls& ui = f.ui;
+    Surface& s = f.surface;
+    panelWait();
+    for (MenuItem* item : {&ui.savepatterns, &ui.loadpatterns, &ui.editpatterns, &ui.rightpattern, &ui.downpattern,
+                           &ui.uppattern, &ui.resetpatterns})
+        item->setVisible(false);
+    ui.backtomaze.setVisible(true);
+
+    f.solver.settleends();
+    // Where every rule failed the finish still goes on the maze, never on a square off the surface.
+    if (!f.isMaze(s.point(f.finishx1, f.finishy1)) && s.point(f.finishx1, f.finishy1) != f.cursorcolor)
+        f.solver.finishonmaze();
+
+    headregioncolour();
+    s.fillbox(f.cellx1, f.celly1, f.cellx2, f.celly2, int(f.mazecolor));
+    const Colour underStart = s.point(f.startx1, f.starty1);
+    if (underStart != f.startcolor && f.isMaze(underStart)) {
+        f.colorunderstartnew = underStart;
+        f.colorunderstart = underStart;
+    }
+    const Colour underFinish = s.point(f.finishx1, f.finishy1);
+    if (underFinish != f.endcolor && f.isMaze(underFinish)) {
+        f.colorunderfinishnew = underFinish;
+        f.colorunderfinish = underFinish;
+    }
+    ui.mpdrawing.setVisible(false);
+    ui.setCaption(QStringLiteral("The Orvendel-(placing start and finish)"));
+    // The window may have been minimised while the computer made the maze.
+    if (f.automin == 1) {
+        f.platform.maximize();
+        f.platform.bringToFront();
+    }
+    s.setPersistent(false);
+    for (MenuItem* item : {&ui.backtodrawing, &ui.newmaze, &ui.solvemaze})
+        item->setVisible(true);
+    ui.sandf.setVisible(false);
+    if (f.placedbefore == 1) {
+        // The colours the user chose at the last placing come back, when they still are border
+        // colours of the picture.
+        const auto usable = [this](int c) { return !f.isMaze(c) && !(c >= 300 && c < 400) && f.isBorder(c); };
+        if (usable(f.laststartcolor))
+            f.startcolor = int(f.laststartcolor);
+        if (usable(f.lastendcolor))
+            f.endcolor = int(f.lastendcolor);
+    }
+    s.setPersistent(true);
+    if (f.prevmode == 3 || f.prevmode == 4)
+        f.pasteSnapshot(QStringLiteral("drawing2.bmp")); // the maze without the solution trail
+    // A finish still shown from before the solve goes when a search is due or it has moved. The
+    // finish is drawn in its shifted colour, so that is the colour looked for.
+    const bool finishMoved = f.lastfinishx1 != f.finishx1 || f.lastfinishy1 != f.finishy1;
+    if (f.makestage > 2 && (searchPending(f) || finishMoved) &&
+        s.point(f.lastfinishx1 + 1, f.lastfinishy1 + 1) == shiftoff(f.endcolor))
+        fillSquare(f, f.lastfinishx1, f.lastfinishy1, f.lastfinishx2, f.lastfinishy2, int(f.colorunderfinish));
+    f.startcolor = shiftoff(f.startcolor);
+    f.endcolor = shiftoff(f.endcolor);
+
+    f.solver.placesandf();
+    f.prevmode = 2;
+    f.savecolorunderstartnew = int(f.colorunderstartnew);
+    f.savecolorunderfinishnew = int(f.colorunderfinishnew);
+    f.savecolorunderstart = int(f.colorunderstart);
+    f.savecolorunderfinish = int(f.colorunderfinish);
+    if (f.mode < 2) {
+        f.startcolor = shiftback(f.startcolor);
+        f.endcolor = shiftback(f.endcolor);
+    }
+    f.laststartcolor = f.startcolor;
+    f.lastendcolor = int(f.endcolor);
+    f.placedbefore = 1;
+}
+
+// "Solve maze", a search or a batch page: the maze with its end points is kept for the
+// solver's restarts, then the solving loop; afterwards the colours are palette colours again.
 void App::solvepass()
 {
+    Controls& ui = f.ui;
+    Surface& s = f.surface;
+    s.setPersistent(true);
+    if (!searchPending(f)) {
+        fillSquare(f, f.startx1, f.starty1, f.startx2, f.starty2, f.startcolor);
+        fillSquare(f, f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.endcolor));
+    }
+    f.cellx1 = int(f.startx1);
+    f.celly1 = int(f.starty1);
+    f.cellx2 = int(f.startx2);
+    f.celly2 = int(f.starty2);
+    f.lastx1 = int(f.cellx1);
+    f.lasty1 = int(f.celly1);
+    f.lastx2 = int(f.cellx2);
+    f.lasty2 = int(f.celly2);
+    // The walker starts one pixel inside the start's left edge, heading right.
+    f.walkx = f.cellx1 + 1;
+    f.walky = int(f.celly1);
+    f.movedx = 1;
+    f.movedy = 0;
+    f.laststartcolor = f.startcolor;
+    f.lastendcolor = int(f.endcolor);
+    f.placedbefore = 1;
+    for (MenuItem* item : {&ui.backtodrawing, &ui.newmaze, &ui.sandf})
+        item->setVisible(true);
+    ui.solvemaze.setVisible(false);
     f.saveSnapshot(QStringLiteral("drawing2.bmp"));
+    f.pathlength = 0;
+    f.bestlength = 0;
+    f.solveendpointmode = int(f.endpointmode);
+    f.minimized = 0;
+    if (searchPending(f))
+        ui.setCaption(QStringLiteral("The Orvendel-(searching for finish)"));
+    else if (ui.playmodeoff.checked())
+        ui.setCaption(QStringLiteral("The Orvendel-(computer is solving maze)"));
+    else
+        ui.setCaption(QStringLiteral("The Orvendel-(user is solving maze)"));
+    f.lastplaylevel = int(f.playlevel);
+
     f.solver.solvingmaze();
+    if (f.prevmode != 4)
+        f.prevmode = 3;
+    ui.srndpatterns.setVisible(true);
+    f.mazeprinted = 0;
+    f.startcolor = shiftback(f.startcolor);
+    f.endcolor = shiftback(f.endcolor);
+    if (f.mode == 2) {
+        // The end points go before the end-point pass starts again.
+        if (f.isMaze(f.colorunderstart))
+            fillSquare(f, f.startx1, f.starty1, f.startx2, f.starty2, int(f.colorunderstart));
+        if (f.isMaze(f.colorunderfinish))
+            fillSquare(f, f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.colorunderfinish));
+    }
 }
+
+// The maze colour of the head's region, which paints the head square before placing.
+void App::headregioncolour() {}
 
 Colour App::shiftoff(Colour c) const
 {

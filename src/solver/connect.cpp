@@ -6,6 +6,7 @@ void Solver::connect()
 {
     Controls& ui = f.ui;
     ui.sandf.onClick([this] { sandf_Click(); });
+    ui.rfinish.onClick([this] { rfinish_Click(); });
     ui.userplace.onClick([this] { userplace_Click(); });
     ui.largestsolution.onClick([this] { largestsolution_Click(); });
     ui.includeunderpasses.onClick([this] { includeunderpasses_Click(); });

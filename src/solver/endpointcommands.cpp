@@ -96,3 +96,93 @@ void Solver::searchoption(int n)
     }
     f.endpointmode = n;
 }
+
+// "Reset end-points": both squares back where the placement rules put them, also in the middle of
+// making a maze. While drawing only the squares are forgotten; the next accepted drawing gets
+// fresh defaults.
+void Solver::rfinish_Click()
+{
+    if (!f.gate())
+        return;
+    Surface& s = f.surface;
+    f.platform.maximize();
+    const bool persistent = s.persistent();
+    s.setPersistent(true);
+    f.stopmaking = 0;
+    const int mode = f.mode;
+    if (mode == 2) {
+        s.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, int(f.colorunderstart));
+        s.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.colorunderfinish));
+    }
+    const auto setStart = [this](const Square& q) {
+        f.startx1 = q.x1;
+        f.starty1 = q.y1;
+        f.startx2 = q.x2;
+        f.starty2 = q.y2;
+    };
+    const auto setFinish = [this](const Square& q) {
+        f.finishx1 = q.x1;
+        f.finishy1 = q.y1;
+        f.finishx2 = q.x2;
+        f.finishy2 = q.y2;
+    };
+    setStart({-1, -1, -1, -1});
+    setFinish({-1, -1, -1, -1});
+    if (mode == 1 || mode == 2) {
+        const Square start = scanfromtopleft(&Solver::cellholdsstart);
+        setStart(start);
+        if (start != none) {
+            f.genx1 = start.x1;
+            f.geny1 = start.y1;
+            f.genx2 = start.x2;
+            f.geny2 = start.y2;
+        }
+        setFinish(scanfrombottomright(mode == 1 ? &Solver::cellopenwhilemaking : &Solver::cellholdsfinish, false));
+    }
+    const auto passageOrHead = [this](Colour c) { return f.isMaze(c) || c == f.cursorcolor; };
+    if (mode == 2) {
+        // A maze whose cells the scan never examines still gets a finish the solver can reach.
+        if (Square{f.finishx1, f.finishy1, f.finishx2, f.finishy2} == none)
+            finishonmaze();
+        f.lastx1 = int(f.startx1);
+        f.lasty1 = int(f.starty1);
+        f.lastx2 = int(f.startx2);
+        f.lasty2 = int(f.starty2);
+        f.lastfinishx1 = int(f.finishx1);
+        f.lastfinishy1 = int(f.finishy1);
+        f.lastfinishx2 = int(f.finishx2);
+        f.lastfinishy2 = short(int(f.finishy2));
+        const Colour underStart = s.point(f.startx1 + 1, f.starty1 + 1);
+        if (passageOrHead(underStart))
+            f.colorunderstart = underStart;
+        const Colour underFinish = s.point(f.finishx1 + 1, f.finishy1 + 1);
+        if (passageOrHead(underFinish))
+            f.colorunderfinish = underFinish;
+        s.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, f.startcolor);
+        s.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.endcolor));
+        savefinish();
+    }
+    if (mode == 1 && f.cellx1 == f.finishx1 && f.celly1 == f.finishy1) {
+        // The head stands on the new finish: its cell is finished off as the generator would.
+        if (f.backok == 1) {
+            s.fillbox(f.lastx1, f.lasty1, f.cellx2, f.celly2, int(f.mazecolor));
+            s.fillbox(f.cellx1, f.celly1, f.lastx2, f.lasty2, int(f.mazecolor));
+        }
+        f.app.headregioncolour();
+        s.fillbox(f.cellx1, f.celly1, f.cellx2, f.celly2, int(f.mazecolor));
+        if (f.stoptofinish == 1 && passageOrHead(s.point(f.startx1, f.starty1)) &&
+            passageOrHead(s.point(f.finishx1, f.finishy1))) {
+            s.fillbox(f.lastx1, f.lasty1, f.lastx2, f.lasty2, int(f.mazecolor));
+            f.mode = 2;
+            f.stopmaking = 1;
+            s.setPersistent(persistent);
+            return;
+        }
+        f.cellx1 = int(f.genx1);
+        f.celly1 = int(f.geny1);
+        f.cellx2 = int(f.genx2);
+        f.celly2 = int(f.geny2);
+        f.backok = -1;
+    }
+    s.setPersistent(persistent);
+}

@@ -4,12 +4,7 @@
 
 namespace {
 
-struct Square
-{
-    int x1, y1, x2, y2;
-};
-
-void fill(Surface& s, const Square& q, Colour c)
+void fill(Surface& s, const Solver::Square& q, Colour c)
 {
     s.fillbox(q.x1, q.y1, q.x2, q.y2, c);
 }
