@@ -353,6 +353,17 @@ TEST(DrawingLoop, MenusFollowTheFieldsOnEveryTurn)
     EXPECT_TRUE(ui.keysdrawing.visible() && !ui.keysmaze.visible());
 }
 
+TEST(DrawingLoop, OpenColourPickerHidesPrintTheWindow)
+{
+    Harness h(200, 150);
+    h.begin();
+    h.then([&] { EXPECT_TRUE(h.ui.printfff.visible()); });
+    h.then([&] { h.ui.Check(19).setVisible(true); });  // the picker's swatches are shown
+    wholeTurn(h);
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    EXPECT_FALSE(h.ui.printfff.visible());
+}
+
 TEST(DrawingLoop, ImportedPictureOffersEveryCreateCommand)
 {
     Harness h(200, 150);

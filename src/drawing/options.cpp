@@ -18,9 +18,10 @@ double leadingNumber(const QString& text)
             number += c;
         else if (c.isDigit() && c.unicode() < 128)
             number += c;
-        else if (c == QLatin1Char('.') && !point)
-            point = true, number += c;
-        else
+        else if (c == QLatin1Char('.') && !point) {
+            point = true;
+            number += c;
+        } else
             break;
     }
     bool ok = false;
