@@ -96,8 +96,14 @@ void Control::setVisible(bool on)
     if (on == shownState)
         return;
     shownState = on;
-    if (widget)
-        widget->setVisible(on);
+    if (!widget)
+        return;
+    // A prompt that closes hands the keyboard back to the drawing surface.
+    const bool hadFocus = !on && widget->hasFocus();
+    widget->setVisible(on);
+    if (hadFocus)
+        if (auto* surface = widget->window()->findChild<QWidget*>(QStringLiteral("canvas")))
+            surface->setFocus(Qt::OtherFocusReason);
 }
 
 void Control::setEnabled(bool on)
