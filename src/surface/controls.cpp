@@ -29,7 +29,11 @@ void applyColours(QWidget* w, Colour back, Colour fore)
     if (fore >= 0)
         sheet += QStringLiteral("color: %1;").arg(styleColour(fore));
     w->setStyleSheet(sheet);
-    w->setAutoFillBackground(back >= 0);
+    // A style sheet of its own would otherwise give the control the application's font.
+    if (w->parentWidget())
+        w->setFont(w->parentWidget()->font());
+    if (back >= 0)
+        w->setAutoFillBackground(true);
 }
 
 // Runs a callback for mouse presses on a widget and swallows what Qt would do with them.
@@ -316,6 +320,8 @@ void Label::attach(QLabel* l)
 {
     label = l;
     bindWidget(label);
+    // Opaque, so a prompt reads clearly over the picture.
+    label->setAutoFillBackground(true);
     text = label->text();
 }
 
