@@ -84,7 +84,6 @@ private:
     void drawingpass();
     bool picturechecks();
     int freeCells(int limit);
-    bool cellIsFree(int x, int y) const;
     void defaultends();
     Stage mazeStage();
     void mazepass();

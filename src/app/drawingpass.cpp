@@ -89,27 +89,13 @@ void App::drawingpass()
     f.drawing.drawpicture();
 }
 
-bool App::cellIsFree(int x, int y) const
-{
-    const int cw = f.cellw, ch = f.cellh;
-    if (!f.isBackground(f.surface.point(x + 1, y + 1)))
-        return false;
-    for (int py = y; py < y + ch; ++py)
-        for (int px = x; px < x + cw; ++px) {
-            const Colour c = f.surface.point(px, py);
-            if (f.isMaze(c) || !f.isBackground(c))
-                return false;
-        }
-    return true;
-}
-
 // Free cells on the grid of the current pitch, counted row by row up to limit.
 int App::freeCells(int limit)
 {
     int n = 0;
     int x = f.cellw, y = f.cellh;
     for (;;) {  // bounded by maxx and maxy
-        if (cellIsFree(x, y) && ++n >= limit)
+        if (f.solver.cellisfree(x, y, Solver::Probe::TopLeft) && ++n >= limit)
             return n;
         x += f.stepx;
         if (x > f.maxx) {
@@ -223,10 +209,13 @@ bool App::picturechecks()
     return true;
 }
 
-// Stand-in for the default start and finish: the accepted picture becomes the drawing to
-// return to and the base of every new maze.
+// An accepted picture keeps its start and finish while they still stand on free cells, gets
+// its 3d-pipe end points, and becomes the drawing to return to and the base of every new maze.
 void App::defaultends()
 {
+    f.surface.setPersistent(false);
+    f.solver.keepdefaults();
+    f.solver.placepipefinish();
     f.surface.setPersistent(true);
     f.saveSnapshot(QStringLiteral("drawing1.bmp"));
     f.saveSnapshot(QStringLiteral("drawing1b.bmp"));

@@ -42,9 +42,11 @@ W* hiddenOff(W* w)
 MainWindow::MainWindow(Surface& surface, Controls& ui) : view(new Canvas(surface, this))
 {
     setCentralWidget(view);
-    // The controls are laid out for a small dialog font.
+    // The controls are laid out for a small, narrow dialog font.
     QFont small = view->font();
-    small.setPointSizeF(7.5);
+    small.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow"),
+                       QStringLiteral("Arial Narrow"), QStringLiteral("DejaVu Sans Condensed"), small.family()});
+    small.setPointSizeF(8);
     view->setFont(small);
     view->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
     buildMenus(ui);

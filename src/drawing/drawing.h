@@ -1,9 +1,11 @@
 #pragma once
 
+#include "surface/colour.h"
+
 class Form;
 
-// The drawing editor: the drawing loop with its square brush, and the one key handler of
-// every stage.
+// The drawing editor: the drawing loop with its square brush, the drawing options, and the
+// one key handler of every stage.
 class Drawing
 {
 public:
@@ -15,7 +17,32 @@ public:
     // Every key of the window: the gate, then the key map of the stage.
     void Form_KeyDown(int keycode, int shift);
 
+    // Options: the pen, symmetrical drawing and the wall-size prompt.
+    void drawingon_Click();
+    void drawingoff_Click();
+    void turnsoff_Click();
+    void horizontal_Click();
+    void vertical_Click();
+    void way4_Click();
+    void newwallsize_Click();    // "New drawing and new wall size(in pixels)"
+    void changewallsize_Click(); // "Change wall size"
+    void Text2_KeyDown(int keycode, int shift);
+
 private:
+    // One drawing turn's parts, in the order the loop runs them.
+    bool eventpass();
+    void printcaption();
+    void stagemenus();
+    void createmenus();
+    void paletteupkeep(Colour passcolor);
+    void keepdrawcolorusable(Colour passcolor);
+    bool rescan();
+    bool rescancolumns();
+    void rescanrows();
+    void outline();
+    void stroke(Colour lastcolor);
+    void endofturn(Colour& lastcolor);
+
     // The key maps, one per stage.
     void patternkeys(int keycode);
     void drawingkeys(int keycode);
@@ -25,6 +52,39 @@ private:
     // Placing: an end square moved one way, an end-point colour stepped through the borders.
     void moveendsquare(bool finish, int direction);
     void stependcolour(bool start, bool forward);
+
+    // Keys of the drawing stage that do more than move or size the square.
+    void colourforward();
+    void colourback();
+    void walkdrawcolor(int direction);
+    void drawwithborders();
+    void drawwithbackgrounds();
+    void penswitch();
+    void windowforward();
+    void windowback();
+    void walkwindowcolor(int direction);
+    void jumptomiddle();
+    void takemazecolor();
+
+    // The colour slot lists as the colour walks see them.
+    enum class SlotList
+    {
+        Back,
+        Border
+    };
+    int slotvalue(SlotList list, int k) const;
+    // The slot that holds c, looked for in walking direction among all but the list's last slot
+    // in that direction; 0 when none does.
+    int findslot(SlotList list, Colour c, int direction) const;
+    // A colour that is no maze colour and lies outside the placeholder range low..high.
+    bool usable(Colour c, int low, int high) const;
+    // The first slot after `from` in walking direction whose value is usable; 0 when the walk
+    // passes the end of the list.
+    int nextusableslot(SlotList list, int from, int direction, int low, int high) const;
+
+    void openwallsize(bool newdrawing);
+    void closewallsize();
+    void windowcolour();
 
     Form& f;
 };

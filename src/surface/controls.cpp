@@ -29,7 +29,11 @@ void applyColours(QWidget* w, Colour back, Colour fore)
     if (fore >= 0)
         sheet += QStringLiteral("color: %1;").arg(styleColour(fore));
     w->setStyleSheet(sheet);
-    w->setAutoFillBackground(back >= 0);
+    // A style sheet of its own would otherwise give the control the application's font.
+    if (w->parentWidget())
+        w->setFont(w->parentWidget()->font());
+    if (back >= 0)
+        w->setAutoFillBackground(true);
 }
 
 // Runs a callback for mouse presses on a widget and swallows what Qt would do with them.
@@ -96,8 +100,14 @@ void Control::setVisible(bool on)
     if (on == shownState)
         return;
     shownState = on;
-    if (widget)
-        widget->setVisible(on);
+    if (!widget)
+        return;
+    // A prompt that closes hands the keyboard back to the drawing surface.
+    const bool hadFocus = !on && widget->hasFocus();
+    widget->setVisible(on);
+    if (hadFocus)
+        if (auto* surface = widget->window()->findChild<QWidget*>(QStringLiteral("canvas")))
+            surface->setFocus(Qt::OtherFocusReason);
 }
 
 void Control::setEnabled(bool on)
@@ -310,6 +320,8 @@ void Label::attach(QLabel* l)
 {
     label = l;
     bindWidget(label);
+    // Opaque, so a prompt reads clearly over the picture.
+    label->setAutoFillBackground(true);
     text = label->text();
 }
 

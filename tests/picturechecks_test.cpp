@@ -1,0 +1,141 @@
+#include "support/harness.h"
+
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Colour navy = 0x800000, grey = 0x808080, yellow = 0x00FFFF, white = 0xFFFFFF, red = 0x0000FF;
+
+QByteArray contents(const QString& file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// A grey picture (border) with free navy cells at the given grid points and single pixels,
+// painted from inside an event pass; then a maze is asked for, as "New maze " does.
+struct Pixel
+{
+    int x, y;
+    Colour c;
+};
+void drawAndAskForAMaze(Harness& h, std::initializer_list<std::pair<int, int>> cells,
+                        std::initializer_list<Pixel> pixels = {})
+{
+    std::vector<std::pair<int, int>> at(cells);
+    std::vector<Pixel> dots(pixels);
+    h.then([&h, at, dots] {
+        Surface& s = h.surface;
+        s.setPersistent(true);
+        s.fillbox(0, 0, s.width() - 1, s.height() - 1, grey);
+        for (auto [x, y] : at)
+            s.fillbox(x, y, x + 9, y + 9, navy);
+        for (const Pixel& p : dots)
+            s.pset(p.x, p.y, p.c);
+        s.setPersistent(false);
+    });
+    h.then([&h] { h.f.mode = 1; });
+}
+
+TEST(PictureChecks, TwoFreeCellsGoBackToDrawingSilently)
+{
+    Harness h(200, 150);
+    Form& f = h.f;
+    h.begin();
+    drawAndAskForAMaze(h, {{30, 30}, {60, 60}});
+    h.when([&f] { return f.mode == 0; });
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("drawing1.bmp")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("drawing1b.bmp")));
+    EXPECT_TRUE(h.platform.messages.isEmpty());
+    EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(drawing picture for 'Regular mazes')"));
+    EXPECT_EQ((std::array{int(f.savex1), int(f.savey1), int(f.savex2), int(f.savey2)}),
+              (std::array{int(f.cellx1), int(f.celly1), int(f.cellx2), int(f.celly2)}));
+    EXPECT_EQ(int(f.savecolor), int(f.drawcolor));
+    h.surface.setPersistent(true);
+    EXPECT_EQ(h.surface.point(35, 35), navy) << "the drawing stays as the user left it";
+    EXPECT_EQ(h.surface.point(5, 5), grey);
+}
+
+TEST(PictureChecks, ThreeFreeCellsAreAcceptedWithTheirDefaultEnds)
+{
+    Harness h(200, 150);
+    Form& f = h.f;
+    h.begin();
+    drawAndAskForAMaze(h, {{30, 30}, {60, 60}, {100, 100}});
+    // The maze stand-in turns once the snapshots are written.
+    h.when([] { return QFile::exists(QStringLiteral("drawing1b.bmp")); });
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+
+    const QByteArray first = contents(QStringLiteral("drawing1.bmp"));
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_EQ(first, contents(QStringLiteral("drawing1b.bmp")));
+    const QImage snapshot(QStringLiteral("drawing1.bmp"));
+    EXPECT_EQ(fromQRgb(snapshot.pixel(10, 10)), grey) << "the cursor's red outline is not in the snapshot";
+    EXPECT_EQ(fromQRgb(snapshot.pixel(19, 15)), grey);
+    EXPECT_EQ(fromQRgb(snapshot.pixel(105, 105)), navy);
+
+    EXPECT_EQ((std::array{int(f.startx1), int(f.starty1), int(f.startx2), int(f.starty2)}),
+              (std::array{31, 31, 38, 38}))
+        << "the first free cell from the top-left";
+    EXPECT_EQ((std::array{int(f.finishx1), int(f.finishy1), int(f.finishx2), int(f.finishy2)}),
+              (std::array{101, 101, 108, 108}))
+        << "the first free cell from the bottom-right";
+    EXPECT_EQ((std::array{int(f.pipestartx1), int(f.pipestarty1), int(f.pipefinishx1), int(f.pipefinishy1)}),
+              (std::array{31, 31, 31, 31}))
+        << "on the pipe grid only the cell (30, 30) is free";
+    EXPECT_EQ(int(f.stepx), 10);
+    EXPECT_EQ(int(f.maxx), 190);
+    EXPECT_EQ(int(f.maxy), 140);
+    EXPECT_EQ(int(f.nopipe), 0) << "the pipe command is not offered, so no count is made";
+    EXPECT_EQ(int(f.mode), 1);
+}
+
+TEST(PictureChecks, BlankBackgroundCanvasIsRejectedItsColourMadeABorder)
+{
+    Harness h(200, 150);
+    Form& f = h.f;
+    h.begin();
+    h.then([&h] {
+        h.surface.setPersistent(true);
+        h.surface.fillbox(0, 0, 199, 149, navy);
+        h.surface.setPersistent(false);
+    });
+    h.then([&f] { f.mode = 1; });
+    h.when([&f] { return f.mode == 0; });
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    EXPECT_EQ(h.ui.Check(2).value(), 0);
+    EXPECT_EQ(f.border(2), navy);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("drawing1.bmp")));
+}
+
+TEST(PictureChecks, MazeColoursInThePictureMoveAside)
+{
+    Harness h(200, 150);
+    Form& f = h.f;
+    h.begin();
+    h.then([&f] { f.maze(2) = yellow; });
+    // (11, 11) is a sample point of the collision scan, (15, 15) is none.
+    drawAndAskForAMaze(h, {{30, 30}, {60, 60}, {100, 100}}, {{11, 11, white}, {15, 15, red}});
+    h.when([] { return QFile::exists(QStringLiteral("drawing1b.bmp")); });
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    for (int k = 1; k <= 16; ++k)
+        EXPECT_EQ(int(f.maze(k)), yellow) << k;
+}
+
+TEST(PictureChecks, NoMazeColourInThePictureChangesNothing)
+{
+    Harness h(200, 150);
+    Form& f = h.f;
+    h.begin();
+    h.then([&f] { f.maze(2) = yellow; });
+    drawAndAskForAMaze(h, {{30, 30}, {60, 60}, {100, 100}});
+    h.when([] { return QFile::exists(QStringLiteral("drawing1b.bmp")); });
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    EXPECT_EQ(int(f.maze(1)), white);
+    EXPECT_EQ(int(f.maze(2)), yellow);
+}
+
+} // namespace
