@@ -6,6 +6,9 @@
 void App::mazepass()
 {
     panelWait();
+    // A print batch whose count is reached ends before the next maze is made.
+    if (f.printcount >= f.printtotal)
+        f.printkind = 0;
     f.mode = 1;
     f.surface.setPersistent(true);
     if (f.resumemaze != 1 && f.keeppicture != 1)

@@ -1,0 +1,369 @@
+#include "support/solvefixture.h"
+
+#include "surface/form.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stands in for the generator in the main loop: once the maze pass runs the making loop, the
+// fixture maze is painted and reported complete.
+void makeFixtureMaze(Harness& h, int wall = 10, unsigned seed = 4)
+{
+    h.when([&h] { return h.f.mode == 1 && h.f.prevmode != 1; },
+           [&h, wall, seed] {
+               Form& f = h.f;
+               paintMaze(h.surface, wall, seed, f.color(1), f.maze(1));
+               // As the generator leaves them: short underpasses, the head on a maze cell.
+               f.shortunderpass = 1;
+               f.mazecolor = int(f.maze(1));
+               f.cellx1 = int(f.startx1);
+               f.celly1 = int(f.starty1);
+               f.cellx2 = int(f.startx2);
+               f.celly2 = int(f.starty2);
+               f.mode = 2;
+           });
+}
+
+// From "Click to Begin" to the placing stage of a fixture maze.
+void toPlacing(Harness& h, int wall = 10, unsigned seed = 4)
+{
+    h.begin();
+    h.then([&h] {
+        h.surface.setPersistent(true);
+        // A black picture (background) in a grey frame (border).
+        h.surface.fillbox(0, 0, h.surface.width() - 1, h.surface.height() - 1, h.f.color(9));
+        h.surface.fillbox(5, 5, h.surface.width() - 6, h.surface.height() - 6, h.f.color(1));
+        h.surface.setPersistent(false);
+    });
+    h.then([&h] { h.f.mode = 1; });
+    makeFixtureMaze(h, wall, seed);
+    h.when([&h] { return h.ui.caption() == QStringLiteral("The Orvendel-(placing start and finish)"); });
+}
+
+QImage picture(Harness& h, const QString& file)
+{
+    return QImage(h.path(file));
+}
+
+MazeGraph graphOf(Harness& h, const QImage& image)
+{
+    std::vector<Colour> passable = mazeColours(h.f);
+    passable.push_back(h.f.startcolor);
+    passable.push_back(h.f.endcolor);
+    return MazeGraph(image, h.f.cellw, passable);
+}
+
+TEST(SolvePass, SolveMazeShowsTheComputerSolvingThenSolved)
+{
+    Harness h(200, 150);
+    toPlacing(h);
+    h.then([&h] { h.ui.solvemaze.trigger(); });
+    QString solving;
+    h.when([&h] { return h.f.mode == 3; }, [&] { solving = h.ui.caption(); });
+    QImage solved;
+    h.when([&h] { return h.f.mode == 4; }, [&] { solved = h.surface.persistentImage(); });
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    EXPECT_EQ(solving, QStringLiteral("The Orvendel-(computer is solving maze)"));
+    EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(computer has solved maze)"));
+    EXPECT_TRUE(trailSolvesMaze(solvedPicture(h.f, picture(h, QStringLiteral("drawing2.bmp")), solved)));
+    EXPECT_FALSE(h.ui.solvemaze.visible());
+    EXPECT_TRUE(h.ui.sandf.visible());
+}
+
+TEST(SolvePass, LargestSolutionPlacesTheFinishAtTheEndOfTheLongestPath)
+{
+    Harness h(200, 150);
+    toPlacing(h);
+    h.then([&h] { h.ui.largestsolution.trigger(); });
+    QString searching;
+    h.when([&h] { return h.f.mode == 3; }, [&] { searching = h.ui.caption(); });
+    h.when([&h] { return h.f.mode == 2 && h.f.finishfound == 1; });
+    QImage placed;
+    h.then([&] { placed = h.surface.persistentImage(); });
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    EXPECT_EQ(searching, QStringLiteral("The Orvendel-(searching for finish)"));
+    EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(placing start and finish)"));
+    EXPECT_TRUE(h.ui.largestsolution.checked());
+    EXPECT_FALSE(h.ui.userplace.checked());
+    const QImage maze = picture(h, QStringLiteral("drawing3.bmp"));
+    EXPECT_TRUE(finishIsFarthest(maze, 10, mazeColours(h.f), QPoint(h.f.startx1, h.f.starty1),
+                                 QPoint(h.f.finishx1, h.f.finishy1)));
+    // Placing shows the found finish, and the start; no trail is left.
+    EXPECT_EQ(fromQRgb(placed.pixel(h.f.finishx1, h.f.finishy1)), int(h.f.endcolor));
+    EXPECT_EQ(fromQRgb(placed.pixel(h.f.startx1, h.f.starty1)), h.f.startcolor);
+    int trail = 0;
+    for (int y = 0; y < placed.height(); ++y)
+        for (int x = 0; x < placed.width(); ++x)
+            trail += fromQRgb(placed.pixel(x, y)) == h.f.startcolor ? 1 : 0;
+    EXPECT_EQ(trail, 8 * 8);
+}
+
+TEST(SolvePass, HardPlayWithTheArrowKeysReachesTheFinish)
+{
+    Harness h(200, 150);
+    toPlacing(h);
+    h.then([&h] { h.ui.hardmode.trigger(); });
+    h.then([&h] { h.ui.solvemaze.trigger(); });
+    QString solving;
+    // Once the solve runs, the keys along the path from start to finish, one per pass.
+    h.when([&h] { return h.f.mode == 3; },
+           [&] {
+               solving = h.ui.caption();
+               const MazeGraph graph = graphOf(h, picture(h, QStringLiteral("drawing2.bmp")));
+               const std::vector<int> path = graph.path(graph.cellAt(QPoint(h.f.startx1, h.f.starty1)),
+                                                        graph.cellAt(QPoint(h.f.finishx1, h.f.finishy1)));
+               for (size_t k = 1; k < path.size(); ++k) {
+                   const QPoint a = graph.corner(path[k - 1]), b = graph.corner(path[k]);
+                   const int key = b.x() > a.x()   ? Qt::Key_Right
+                                   : b.x() < a.x() ? Qt::Key_Left
+                                   : b.y() > a.y() ? Qt::Key_Down
+                                                   : Qt::Key_Up;
+                   h.platform.script.push_back({{}, [&h, key] { h.key(key); }});
+               }
+               h.platform.script.push_back({[&h] { return h.f.mode == 4; }, {}});
+           });
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    EXPECT_EQ(solving, QStringLiteral("The Orvendel-(user is solving maze)"));
+    EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(user has solved maze)"));
+}
+
+// After solving, "Place start and finish" goes back to placing on the maze without its trail.
+TEST(SolvePass, PlaceStartAndFinishAfterSolvingRemovesTheTrail)
+{
+    Harness h(200, 150);
+    toPlacing(h);
+    h.then([&h] { h.ui.solvemaze.trigger(); });
+    h.when([&h] { return h.f.mode == 4; }, [&h] { h.ui.sandf.trigger(); });
+    h.when(
+        [&h] { return h.f.mode == 2 && h.ui.caption() == QStringLiteral("The Orvendel-(placing start and finish)"); });
+    QImage placed;
+    h.then([&] { placed = h.surface.persistentImage(); });
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    EXPECT_EQ(placed, picture(h, QStringLiteral("drawing2.bmp")).convertToFormat(placed.format()));
+    EXPECT_TRUE(h.ui.solvemaze.visible());
+    EXPECT_FALSE(h.ui.sandf.visible());
+}
+
+// The colours of the end points are one unit off their palette entry while they are on the
+// screen, and back on it after placing and after solving.
+TEST(ColourShift, EverySixteenEntryShiftsOffAndBack)
+{
+    Harness h(200, 150);
+    setUpMaze(h.f, 10, 1);
+    for (int k = 1; k <= 16; ++k) {
+        const Colour c = h.f.color(k);
+        const Colour shifted = h.f.app.shiftoff(c);
+        EXPECT_EQ(shifted, k <= 12 ? c + 1 : c - 1) << "entry " << k;
+        EXPECT_EQ(shifted >> 8, c >> 8) << "only red changes, entry " << k;
+        for (int j = 1; j <= 16; ++j)
+            EXPECT_NE(shifted, h.f.color(j)) << "entry " << k;
+        EXPECT_EQ(h.f.app.shiftback(shifted), c) << "entry " << k;
+    }
+    EXPECT_EQ(h.f.app.shiftoff(0x123456), 0x123456);
+    EXPECT_EQ(h.f.app.shiftback(0x123456), 0x123456);
+}
+
+TEST(ColourShift, NewMazeWhilePlacingUndoesTheShift)
+{
+    Harness h(200, 150);
+    toPlacing(h);
+    Colour placingStart = 0, placingEnd = 0;
+    h.then([&] {
+        placingStart = h.f.startcolor;
+        placingEnd = h.f.endcolor;
+        h.f.mode = 1;
+    });
+    Colour makingStart = 0, makingEnd = 0;
+    h.when([&h] { return h.f.mode == 1 && h.f.prevmode == 2; },
+           [&] {
+               makingStart = h.f.startcolor;
+               makingEnd = h.f.endcolor;
+           });
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    EXPECT_EQ(placingStart, h.f.app.shiftoff(makingStart));
+    EXPECT_EQ(placingEnd, h.f.app.shiftoff(makingEnd));
+    EXPECT_NE(placingStart, makingStart);
+}
+
+} // namespace
+
+namespace {
+
+// A placing stage on a hand-painted picture: black ground, white squares where asked.
+struct Placing
+{
+    Placing(int mazetype = 0) : h(200, 150), f(h.f)
+    {
+        setUpMaze(f, 10, 1);
+        f.mazetype = mazetype;
+        f.stepx = mazetype == 1 ? 20 : 10;
+        f.stepy = f.stepx;
+        h.surface.fillbox(0, 0, 199, 149, f.color(1));
+        f.mode = 2;
+    }
+    void cell(int x1, int y1, Colour c = -1)
+    {
+        h.surface.fillbox(x1, y1, x1 + 7, y1 + 7, c == -1 ? int(f.maze(1)) : c);
+    }
+    void key(int code)
+    {
+        f.clicklock = 0;
+        f.drawing.Form_KeyDown(code, 0);
+    }
+    QRect finish() const { return QRect(QPoint(f.finishx1, f.finishy1), QPoint(f.finishx2, f.finishy2)); }
+    QRect start() const { return QRect(QPoint(f.startx1, f.starty1), QPoint(f.startx2, f.starty2)); }
+    void setFinish(int x1, int y1)
+    {
+        f.finishx1 = x1;
+        f.finishy1 = y1;
+        f.finishx2 = x1 + 7;
+        f.finishy2 = y1 + 7;
+    }
+    void setStart(int x1, int y1)
+    {
+        f.startx1 = x1;
+        f.starty1 = y1;
+        f.startx2 = x1 + 7;
+        f.starty2 = y1 + 7;
+    }
+
+    Harness h;
+    Form& f;
+};
+
+QRect squareAt(int x1, int y1)
+{
+    return QRect(QPoint(x1, y1), QPoint(x1 + 7, y1 + 7));
+}
+
+TEST(PlacingKeys, FinishMovesAlongTheMazeOrOverOneWall)
+{
+    const Colour other = 0xC0C0C0;
+    struct Case
+    {
+        const char* name;
+        int key;
+        std::vector<QPoint> maze;
+        QRect moved;
+    };
+    const Case cases[] = {
+        {"left onto a maze cell", 37, {{41, 51}}, squareAt(41, 51)},
+        {"left over a wall", 37, {{31, 51}}, squareAt(31, 51)},
+        {"left with nothing to go to", 37, {}, squareAt(51, 51)},
+        {"right", 39, {{61, 51}}, squareAt(61, 51)},
+        {"down over a wall", 40, {{51, 71}}, squareAt(51, 71)},
+        {"up", 38, {{51, 41}}, squareAt(51, 41)},
+    };
+    for (const Case& c : cases) {
+        Placing p;
+        p.setFinish(51, 51);
+        for (QPoint at : c.maze)
+            p.cell(at.x(), at.y());
+        p.f.colorunderfinishnew = other;
+        p.key(c.key);
+        EXPECT_EQ(p.finish(), c.moved) << c.name;
+        EXPECT_EQ(int(p.f.colorunderfinishnew), c.maze.empty() ? other : int(p.f.maze(1))) << c.name;
+        EXPECT_EQ(p.start(), squareAt(11, 11)) << c.name;
+    }
+}
+
+TEST(PlacingKeys, JLIKMoveTheStart)
+{
+    const std::pair<int, QRect> cases[] = {
+        {74, squareAt(41, 51)}, {76, squareAt(61, 51)}, {73, squareAt(51, 41)}, {75, squareAt(51, 61)}};
+    for (const auto& [key, moved] : cases) {
+        Placing p;
+        p.setStart(51, 51);
+        for (QPoint at : {QPoint(41, 51), QPoint(61, 51), QPoint(51, 41), QPoint(51, 61)})
+            p.cell(at.x(), at.y());
+        p.key(key);
+        EXPECT_EQ(p.start(), moved) << "key " << key;
+        EXPECT_EQ(int(p.f.colorunderstartnew), int(p.f.maze(1)));
+    }
+}
+
+// Up reads the pixel near the bottom of the cell above, and records the colour at its corner.
+TEST(PlacingKeys, UpProbesTheBottomOfTheCellAbove)
+{
+    Placing p;
+    p.setFinish(51, 51);
+    p.h.surface.pset(51, 48, p.f.maze(1)); // (x1, y2 - stepy): the only maze pixel above
+    p.key(38);
+    EXPECT_EQ(p.finish(), squareAt(51, 41));
+    EXPECT_EQ(int(p.f.colorunderfinishnew), p.f.color(1)) << "the colour comes from the corner's row";
+}
+
+// On a 3d-pipe maze a square right next to the other end point passes over it.
+TEST(PlacingKeys, PipeSquarePassesOverTheOtherEndPoint)
+{
+    Placing p(1);
+    p.setStart(51, 51);
+    p.setFinish(31, 51);
+    p.cell(51, 51, p.f.startcolor);
+    p.cell(71, 51);
+    p.key(39);
+    EXPECT_EQ(p.finish(), squareAt(71, 51));
+    // The finish's down arrow goes on past the start after a plain step.
+    Placing q(1);
+    q.setFinish(51, 31);
+    q.setStart(51, 71);
+    q.cell(51, 51);
+    q.cell(51, 71, q.f.startcolor);
+    q.cell(51, 91);
+    q.key(40);
+    EXPECT_EQ(q.finish(), squareAt(51, 91));
+}
+
+TEST(PlacingKeys, ColourKeysStepThroughTheBorderColours)
+{
+    Placing p;
+    // Borders are entries 9 to 16; 16 (white) is the maze colour and is skipped.
+    p.f.startcolor = p.f.app.shiftoff(p.f.color(9));
+    p.key(88); // X
+    EXPECT_EQ(p.f.startcolor, p.f.color(10) + 1);
+    EXPECT_EQ(p.f.redrawstart, 1);
+    p.key(90); // Z
+    EXPECT_EQ(p.f.startcolor, p.f.color(9) + 1);
+    p.key(90); // Z again: entries 1 to 8 are backgrounds, nothing below
+    EXPECT_EQ(p.f.startcolor, p.f.color(9) + 1);
+
+    p.f.endcolor = p.f.app.shiftoff(p.f.color(15));
+    p.f.redrawfinish = 0;
+    p.key(77); // M: entry 16 is the maze colour, the finish keeps its colour
+    EXPECT_EQ(int(p.f.endcolor), p.f.color(15) - 1);
+    EXPECT_EQ(p.f.redrawfinish, 1);
+    p.key(78); // N
+    EXPECT_EQ(int(p.f.endcolor), p.f.color(14) - 1);
+    p.f.endcolor = p.f.app.shiftoff(p.f.color(12));
+    p.key(77); // from entry 12 (+1) to entry 13 (-1)
+    EXPECT_EQ(int(p.f.endcolor), p.f.color(13) - 1);
+}
+
+// The placing loop repaints what moved: the maze colour back under the old place.
+TEST(PlacingLoop, MovedFinishIsRepaintedWithTheMazeUnderIt)
+{
+    Harness h(200, 150);
+    Form& f = h.f;
+    const PaintedMaze maze = setUpMaze(f, 10, 2);
+    const QRect old(QPoint(f.finishx1, f.finishy1), QPoint(f.finishx2, f.finishy2));
+    QImage first, moved;
+    h.then([&] { first = h.surface.persistentImage(); });
+    h.then([&] { h.key(Qt::Key_Left); });
+    h.then([&] {
+        moved = h.surface.persistentImage();
+        h.ui.solvemaze.trigger();
+    });
+    h.when([] { return false; }); // the loop itself returns on "Solve maze"
+    ASSERT_EQ(runDirect(h, [&] { f.solver.placesandf(); }), LoopEnd::Returned);
+    EXPECT_EQ(f.mode, 3);
+    EXPECT_EQ(fromQRgb(first.pixel(old.topLeft())), int(f.endcolor));
+    EXPECT_EQ(fromQRgb(first.pixel(f.startx1, f.starty1)), f.startcolor);
+    EXPECT_EQ(fromQRgb(moved.pixel(old.topLeft())), int(f.maze(1)));
+    EXPECT_EQ(fromQRgb(moved.pixel(f.finishx1, f.finishy1)), int(f.endcolor));
+    EXPECT_EQ(f.finishx1, maze.x1(maze.cols - 2));
+    EXPECT_EQ(f.savefinishx1, f.finishx1) << "the placed finish is the user's finish";
+}
+
+} // namespace
