@@ -7,41 +7,6 @@
 
 namespace {
 
-// Stands in for the generator in the main loop: once the maze pass runs the making loop, the
-// fixture maze is painted and reported complete.
-void makeFixtureMaze(Harness& h, int wall = 10, unsigned seed = 4)
-{
-    h.when([&h] { return h.f.mode == 1 && h.f.prevmode != 1; },
-           [&h, wall, seed] {
-               Form& f = h.f;
-               paintMaze(h.surface, wall, seed, f.color(1), f.maze(1));
-               // As the generator leaves them: short underpasses, the head on a maze cell.
-               f.shortunderpass = 1;
-               f.mazecolor = int(f.maze(1));
-               f.cellx1 = int(f.startx1);
-               f.celly1 = int(f.starty1);
-               f.cellx2 = int(f.startx2);
-               f.celly2 = int(f.starty2);
-               f.mode = 2;
-           });
-}
-
-// From "Click to Begin" to the placing stage of a fixture maze.
-void toPlacing(Harness& h, int wall = 10, unsigned seed = 4)
-{
-    h.begin();
-    h.then([&h] {
-        h.surface.setPersistent(true);
-        // A black picture (background) in a grey frame (border).
-        h.surface.fillbox(0, 0, h.surface.width() - 1, h.surface.height() - 1, h.f.color(9));
-        h.surface.fillbox(5, 5, h.surface.width() - 6, h.surface.height() - 6, h.f.color(1));
-        h.surface.setPersistent(false);
-    });
-    h.then([&h] { h.f.mode = 1; });
-    makeFixtureMaze(h, wall, seed);
-    h.when([&h] { return h.ui.caption() == QStringLiteral("The Orvendel-(placing start and finish)"); });
-}
-
 QImage picture(Harness& h, const QString& file)
 {
     return QImage(h.path(file));
@@ -364,6 +329,163 @@ TEST(PlacingLoop, MovedFinishIsRepaintedWithTheMazeUnderIt)
     EXPECT_EQ(fromQRgb(moved.pixel(f.finishx1, f.finishy1)), int(f.endcolor));
     EXPECT_EQ(f.finishx1, maze.x1(maze.cols - 2));
     EXPECT_EQ(f.savefinishx1, f.finishx1) << "the placed finish is the user's finish";
+}
+
+} // namespace
+
+namespace {
+
+// "Reset end-points" while placing: the start to the first maze cell from the top-left, the finish
+// to the scan's first from the bottom-right, both repainted, the new finish the user's.
+TEST(EndPointCommands, ResetEndPointsWhilePlacing)
+{
+    Harness h(200, 150);
+    Form& f = h.f;
+    const PaintedMaze maze = setUpMaze(f, 10, 3);
+    placeStart(f, maze, 5, 5);
+    placeFinish(f, maze, 7, 7);
+    h.surface.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, f.startcolor);
+    h.surface.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.endcolor));
+    f.mode = 2;
+    f.clicklock = 0;
+    h.ui.rfinish.trigger();
+    EXPECT_EQ(QPoint(f.startx1, f.starty1), QPoint(maze.x1(0), maze.y1(0)));
+    // The scan starts in the second-to-last column of the last row.
+    EXPECT_EQ(QPoint(f.finishx1, f.finishy1), QPoint(maze.x1(maze.cols - 2), maze.y1(maze.rows - 1)));
+    EXPECT_EQ(QPoint(f.genx1, f.geny1), QPoint(f.startx1, f.starty1));
+    EXPECT_EQ(QPoint(f.savefinishx1, f.savefinishy1), QPoint(f.finishx1, f.finishy1));
+    Surface& s = h.surface;
+    EXPECT_EQ(s.point(maze.x1(5), maze.y1(5)), int(f.maze(1))) << "the old start is erased";
+    EXPECT_EQ(s.point(maze.x1(7), maze.y1(7)), int(f.maze(1))) << "the old finish is erased";
+    EXPECT_EQ(s.point(f.startx1, f.starty1), f.startcolor);
+    EXPECT_EQ(s.point(f.finishx1, f.finishy1), int(f.endcolor));
+}
+
+TEST(EndPointCommands, ResetEndPointsWhileDrawingOnlyForgetsTheSquares)
+{
+    Harness h(200, 150);
+    Form& f = h.f;
+    setUpMaze(f, 10, 3);
+    f.mode = 0;
+    f.clicklock = 0;
+    h.ui.rfinish.trigger();
+    EXPECT_EQ(QRect(QPoint(f.startx1, f.starty1), QPoint(f.startx2, f.starty2)), QRect(QPoint(-1, -1), QPoint(-1, -1)));
+    EXPECT_EQ(QRect(QPoint(f.finishx1, f.finishy1), QPoint(f.finishx2, f.finishy2)),
+              QRect(QPoint(-1, -1), QPoint(-1, -1)));
+}
+
+// While making, placing needs three cells of maze; the head's cell counts.
+TEST(EndPointCommands, PlaceStartAndFinishWhileMakingNeedsThreeCells)
+{
+    for (int cells : {2, 3}) {
+        Harness h(200, 150);
+        Form& f = h.f;
+        setUpMaze(f, 10, 3);
+        h.surface.fillbox(0, 0, 199, 149, f.color(1));
+        f.cellx1 = 11;
+        f.celly1 = 11;
+        for (int k = 1; k < cells; ++k)
+            h.surface.fillbox(11 + 10 * k, 11, 18 + 10 * k, 18, f.maze(1));
+        f.mode = 1;
+        f.clicklock = 0;
+        h.ui.sandf.trigger();
+        EXPECT_EQ(f.mode, cells == 3 ? 2 : 1) << cells << " cells";
+        EXPECT_EQ(f.prevmode, cells == 3 ? 1 : 0) << cells << " cells";
+    }
+}
+
+// Choosing option 1 while placing erases the shown finish; choosing it again changes nothing;
+// (0) keeps the finish where it is.
+TEST(EndPointCommands, EndPointOptionsWhilePlacing)
+{
+    Harness h(200, 150);
+    Form& f = h.f;
+    setUpMaze(f, 10, 3);
+    Surface& s = h.surface;
+    f.lastfinishx1 = int(f.finishx1);
+    f.lastfinishy1 = int(f.finishy1);
+    f.lastfinishx2 = int(f.finishx2);
+    f.lastfinishy2 = short(int(f.finishy2));
+    s.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.endcolor));
+    f.finishfound = 1;
+    f.clicklock = 0;
+    h.ui.largestsolution.trigger();
+    EXPECT_EQ(f.endpointmode, 1);
+    EXPECT_EQ(f.finishfound, 0);
+    EXPECT_EQ(s.point(f.finishx1, f.finishy1), int(f.maze(1)));
+    EXPECT_TRUE(h.ui.largestsolution.checked());
+    EXPECT_FALSE(h.ui.userplace.checked());
+
+    s.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.endcolor));
+    f.finishfound = 1;
+    f.clicklock = 0;
+    h.ui.largestsolution.trigger();
+    EXPECT_EQ(f.finishfound, 1) << "the option in force changes nothing";
+    EXPECT_EQ(s.point(f.finishx1, f.finishy1), int(f.endcolor));
+
+    f.clicklock = 0;
+    h.ui.userplace.trigger();
+    EXPECT_EQ(f.endpointmode, 0);
+    EXPECT_EQ(f.finishfound, 0);
+    EXPECT_TRUE(h.ui.userplace.checked());
+    EXPECT_FALSE(h.ui.largestsolution.checked());
+    EXPECT_EQ(s.point(f.finishx1, f.finishy1), int(f.endcolor));
+}
+
+// A start with no way out: the search finds no square, so the finish stays on the maze, on the
+// start's own cell, and "Solve maze" ends at once instead of walking forever.
+TEST(FinishFallback, SearchFromAClosedStartKeepsTheFinishOnTheMaze)
+{
+    Harness h(200, 150);
+    Form& f = h.f;
+    const PaintedMaze maze = setUpMaze(f, 10, 3);
+    placeStart(f, maze, 4, 4);
+    // Walls all round the start's cell.
+    const int x1 = f.startx1, y1 = f.starty1;
+    h.surface.fillbox(x1 - 2, y1 - 2, x1 + 9, y1 - 1, f.color(1));
+    h.surface.fillbox(x1 - 2, y1 + 8, x1 + 9, y1 + 9, f.color(1));
+    h.surface.fillbox(x1 - 2, y1, x1 - 1, y1 + 7, f.color(1));
+    h.surface.fillbox(x1 + 8, y1, x1 + 9, y1 + 7, f.color(1));
+    f.endpointmode = 1;
+    f.finishfound = 0;
+    ASSERT_EQ(runDirect(h, [&] { f.solver.placesandf(); }), LoopEnd::Returned);
+    setUpSolve(f);
+    ASSERT_EQ(runDirect(
+                  h, [&] { f.solver.solvingmaze(); }, 10'000),
+              LoopEnd::Returned);
+    EXPECT_EQ(f.finishfound, 1);
+    EXPECT_EQ(QPoint(f.finishx1, f.finishy1), QPoint(f.startx1, f.starty1));
+
+    setUpSolve(f);
+    h.when([&] { return f.mode == 4; });
+    EXPECT_EQ(runDirect(
+                  h, [&] { f.solver.solvingmaze(); }, 10'000),
+              LoopEnd::ScriptDone);
+}
+
+// Where the scan from the bottom-right finds no cell (the maze lies in the last column only), the
+// finish goes to the far end of the maze from the start.
+TEST(FinishFallback, FailedScanPutsTheFinishOnTheMaze)
+{
+    Harness h(200, 150);
+    Form& f = h.f;
+    const PaintedMaze maze = setUpMaze(f, 10, 3);
+    Surface& s = h.surface;
+    s.fillbox(0, 0, 199, 149, f.color(1));
+    const int last = maze.cols - 1;
+    s.fillbox(maze.x1(last), maze.y1(0), maze.x1(last) + 7, maze.y1(maze.rows - 1) + 7, f.maze(1));
+    placeStart(f, maze, last, 2);
+    f.finishx1 = -10;
+    f.finishy1 = -10;
+    f.finishx2 = -10;
+    f.finishy2 = -10;
+    f.mode = 2;
+    f.clicklock = 0;
+    h.ui.rfinish.trigger();
+    EXPECT_EQ(QPoint(f.startx1, f.starty1), QPoint(maze.x1(last), maze.y1(0)));
+    EXPECT_EQ(QPoint(f.finishx1, f.finishy1), QPoint(maze.x1(last), maze.y1(maze.rows - 1)));
+    EXPECT_GE(f.finishx2, 0);
+    EXPECT_EQ(s.point(f.finishx1, f.finishy1), int(f.endcolor));
 }
 
 } // namespace

@@ -31,6 +31,8 @@ bool ScriptedPlatform::print(const QImage& page, QString* pdfFile)
     if (printFails)
         return false;
     printed.push_back(page);
+    if (noPrinter && pdfFile)
+        *pdfFile = QDir::current().absoluteFilePath(QStringLiteral("print%1.pdf").arg(printed.size()));
     return true;
 }
 

@@ -40,6 +40,7 @@ public:
     QStringList messages;
     std::vector<QImage> printed;
     bool printFails = false;
+    bool noPrinter = false;  // pages go to PDF files, as on a machine without a printer
     int minimizes = 0, maximizes = 0;
 
 private:

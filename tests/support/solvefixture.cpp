@@ -7,6 +7,7 @@ PaintedMaze setUpMaze(Form& f, int wall, unsigned seed)
     for (int k = 1; k <= 16; ++k)
         f.ui.Check(k).setValue(k <= 8 ? 1 : 0);
     f.palette.beginpalette();
+    f.cursorcolor = f.color(1) + 3; // as the generator sets it
     f.mazetype = 0;
     f.shortunderpass = 1;
     f.cellw = wall;
@@ -125,6 +126,43 @@ SolvedPicture solvedPicture(const Form& f, const QImage& before, const QImage& a
     s.startCorner = QPoint(f.startx1, f.starty1);
     s.finishCorner = QPoint(f.finishx1, f.finishy1);
     return s;
+}
+
+void makeFixtureMaze(Harness& h, int wall, unsigned seed)
+{
+    h.when([&h] { return h.f.mode == 1 && h.f.prevmode != 1; },
+           [&h, wall, seed] {
+               Form& f = h.f;
+               paintMaze(h.surface, wall, seed, f.color(1), f.maze(1));
+               f.shortunderpass = 1;
+               f.cursorcolor = f.color(1) + 3;
+               f.mazecolor = int(f.maze(1));
+               f.cellx1 = int(f.startx1);
+               f.celly1 = int(f.starty1);
+               f.cellx2 = int(f.startx2);
+               f.celly2 = int(f.starty2);
+               f.mode = 2;
+           });
+}
+
+void drawPicture(Harness& h)
+{
+    h.then([&h] {
+        Surface& s = h.surface;
+        s.setPersistent(true);
+        s.fillbox(0, 0, s.width() - 1, s.height() - 1, h.f.color(9));
+        s.fillbox(5, 5, s.width() - 6, s.height() - 6, h.f.color(1));
+        s.setPersistent(false);
+    });
+}
+
+void toPlacing(Harness& h, int wall, unsigned seed)
+{
+    h.begin();
+    drawPicture(h);
+    h.then([&h] { h.f.mode = 1; });
+    makeFixtureMaze(h, wall, seed);
+    h.when([&h] { return h.ui.caption() == QStringLiteral("The Orvendel-(placing start and finish)"); });
 }
 
 LoopEnd runDirect(Harness& h, const std::function<void()>& loop, long passLimit)

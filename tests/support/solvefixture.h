@@ -24,6 +24,14 @@ void setUpSolve(Form& f);
 std::vector<Colour> mazeColours(const Form& f);
 SolvedPicture solvedPicture(const Form& f, const QImage& before, const QImage& after);
 
+// The main loop with the generator stood in for: once the maze pass runs the making loop, a
+// fixture maze is painted and reported complete, as the generator leaves a finished maze.
+void makeFixtureMaze(Harness& h, int wall = 10, unsigned seed = 4);
+// In the drawing stage: a black picture (background) in a grey frame (border).
+void drawPicture(Harness& h);
+// From "Click to Begin" to the placing stage of a fixture maze.
+void toPlacing(Harness& h, int wall = 10, unsigned seed = 4);
+
 // Runs one of the program's loops directly, with the harness's script driving its event passes.
 enum class LoopEnd
 {
