@@ -1,5 +1,7 @@
 #pragma once
 
+#include "surface/colour.h"
+
 #include <QImage>
 #include <QString>
 
@@ -65,6 +67,7 @@ private:
     void defaultends();
     Stage mazeStage();
     void mazepass();
+    Colour borderwalk();
     void aftermaking();
     Stage endPointStage();
     void endpointpass();

@@ -222,18 +222,3 @@ bool App::picturechecks()
     }
     return true;
 }
-
-// Stand-in for the default start and finish: the accepted picture becomes the drawing to
-// return to and the base of every new maze.
-void App::defaultends()
-{
-    f.surface.setPersistent(true);
-    f.saveSnapshot(QStringLiteral("drawing1.bmp"));
-    f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
-    picturesaved = true;
-    f.savex1 = f.cellx1;
-    f.savey1 = f.celly1;
-    f.savex2 = f.cellx2;
-    f.savey2 = f.celly2;
-    f.savecolor = f.drawcolor;
-}
