@@ -384,6 +384,28 @@ const PatternRead patternReads[] = {
 INSTANTIATE_TEST_SUITE_P(Files, PatternReading, ::testing::ValuesIn(patternReads),
                          [](const ::testing::TestParamInfo<PatternRead>& p) { return std::string(p.param.name); });
 
+TEST(PatternFiles, AKeptPatternIsReadAfreshOnceRewritten)
+{
+    Harness h(200, 150);
+    TextFiles& io = h.f.io;
+    writeFile(h, QStringLiteral("Left.pt"), "1,9999,88\r\n");
+    io.openInputCached(1, QStringLiteral("Left.pt"));
+    EXPECT_EQ(h.f.patterns.readpatternitem(1), 1);
+    // A change from outside is seen only once the kept copies are cleared, as a new run does.
+    writeFile(h, QStringLiteral("Left.pt"), "3,9999,88\r\n");
+    io.openInputCached(1, QStringLiteral("Left.pt"));
+    EXPECT_EQ(h.f.patterns.readpatternitem(1), 1);
+    io.clearCache();
+    io.openInputCached(1, QStringLiteral("Left.pt"));
+    EXPECT_EQ(h.f.patterns.readpatternitem(1), 3);
+    // The program's own rewrite is seen at once.
+    io.openOutput(2, QStringLiteral("Left.pt"));
+    io.writeRecord(2, {4, 9999, 88});
+    io.close(2);
+    io.openInputCached(1, QStringLiteral("Left.pt"));
+    EXPECT_EQ(h.f.patterns.readpatternitem(1), 4);
+}
+
 TEST(PatternFiles, MakeIdenticalRotatesTheLeftPattern)
 {
     Harness h(200, 150);

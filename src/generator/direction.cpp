@@ -49,10 +49,9 @@ void Generator::randomcode()
         f.movecode = 0;
 }
 
-void Generator::openpattern()
-{
-    f.io.openInput(1, Patterns::patternfile(f.mazetype, f.patdir));
-}
+// A pattern is opened at almost every step: its file is read once per run and then kept in
+// memory, apart from the program's own rewrites.
+void Generator::openpattern() { f.io.openInputCached(1, Patterns::patternfile(f.mazetype, f.patdir)); }
 
 Generator::Stage Generator::readpattern()
 {

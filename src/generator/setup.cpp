@@ -17,6 +17,7 @@ void Generator::makemaze2()
         underpasslength();
     f.io.close(1);
     f.io.close(2);
+    f.io.clearCache();
     f.prevmode = f.createmode;
     if (f.mode != 0 && f.keeppicture == 0) {
         f.pasteSnapshot(QStringLiteral("drawing1b.bmp"));
