@@ -366,7 +366,7 @@ TEST_P(PatternReading, EndsAtTheEndItemOrWhereTheFileGoesWrong)
     h.f.io.openInput(1, h.path(QStringLiteral("x.pt")));
     std::vector<int> read;
     for (size_t k = 0; k < p.items.size(); ++k)
-        read.push_back(h.f.patterns.readpatternitem(1));
+        read.push_back(h.f.patterns.readPatternItem(1));
     EXPECT_EQ(read, p.items);
 }
 
@@ -390,20 +390,20 @@ TEST(PatternFiles, AKeptPatternIsReadAfreshOnceRewritten)
     TextFiles& io = h.f.io;
     writeFile(h, QStringLiteral("Left.pt"), "1,9999,88\r\n");
     io.openInputCached(1, QStringLiteral("Left.pt"));
-    EXPECT_EQ(h.f.patterns.readpatternitem(1), 1);
+    EXPECT_EQ(h.f.patterns.readPatternItem(1), 1);
     // A change from outside is seen only once the kept copies are cleared, as a new run does.
     writeFile(h, QStringLiteral("Left.pt"), "3,9999,88\r\n");
     io.openInputCached(1, QStringLiteral("Left.pt"));
-    EXPECT_EQ(h.f.patterns.readpatternitem(1), 1);
+    EXPECT_EQ(h.f.patterns.readPatternItem(1), 1);
     io.clearCache();
     io.openInputCached(1, QStringLiteral("Left.pt"));
-    EXPECT_EQ(h.f.patterns.readpatternitem(1), 3);
+    EXPECT_EQ(h.f.patterns.readPatternItem(1), 3);
     // The program's own rewrite is seen at once.
     io.openOutput(2, QStringLiteral("Left.pt"));
     io.writeRecord(2, {4, 9999, 88});
     io.close(2);
     io.openInputCached(1, QStringLiteral("Left.pt"));
-    EXPECT_EQ(h.f.patterns.readpatternitem(1), 4);
+    EXPECT_EQ(h.f.patterns.readPatternItem(1), 4);
 }
 
 TEST(PatternFiles, MakeIdenticalRotatesTheLeftPattern)

@@ -67,7 +67,7 @@ private:
     void defaultends();
     Stage mazeStage();
     void mazepass();
-    Colour borderwalk();
+    Colour borderWalk();
     void aftermaking();
     Stage endPointStage();
     void endpointpass();

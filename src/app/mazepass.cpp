@@ -12,7 +12,7 @@ constexpr Colour noClassColour = 0x404040;
 
 // The start and finish squares take the first border colour that no maze and no background
 // uses. Every slot is tried once; when none qualifies the colour becomes one of no class.
-Colour App::borderwalk()
+Colour App::borderWalk()
 {
     for (int k = 1; k <= 16; ++k) {
         const Colour c = f.border(k);
@@ -48,11 +48,11 @@ void App::mazepass()
     auto taken = [this](Colour c) { return f.isMaze(c) || f.isBackground(c); };
     if (taken(f.startcolor)) {
         f.laststartcolor = f.border(1);
-        f.startcolor = borderwalk();
+        f.startcolor = borderWalk();
     }
     if (taken(f.endcolor)) {
         f.lastendcolor = f.border(1);
-        f.endcolor = borderwalk();
+        f.endcolor = borderWalk();
     }
 
     ui.mpdrawing.setVisible(true);

@@ -21,7 +21,7 @@ void Generator::hop()
 }
 
 // Every pixel of the square is background and none is passage.
-bool Generator::freesquare(int x1, int y1, int x2, int y2) const
+bool Generator::freeSquare(int x1, int y1, int x2, int y2) const
 {
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x) {
@@ -47,7 +47,7 @@ Generator::Stage Generator::move2d()
         return Stage::A;
     // The target grown by one pixel takes in the gaps around it, but not the one by the head.
     if (f.hitflag == 2 && f.imported == 1 &&
-        !freesquare(f.cellx1 + f.movedx - 1, f.celly1 + f.movedy - 1, f.cellx2 + f.movedx + 1, f.celly2 + f.movedy + 1))
+        !freeSquare(f.cellx1 + f.movedx - 1, f.celly1 + f.movedy - 1, f.cellx2 + f.movedx + 1, f.celly2 + f.movedy + 1))
         return Stage::A;
 
     f.cellx1 += f.movedx;
@@ -59,7 +59,7 @@ Generator::Stage Generator::move2d()
     if (!f.isBackground(under) || f.isMaze(under))
         return Stage::A;
     if (f.patuse == 3 && f.patresume == 1 && f.backok == -1) {
-        resumepattern();
+        resumePattern();
         return Stage::C;
     }
     f.backok = 1;

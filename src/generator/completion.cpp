@@ -4,7 +4,7 @@
 
 #include <utility>
 
-void Generator::scanrestart()
+void Generator::scanRestart()
 {
     f.scanx = f.cellw + 1 - f.stepx;
     f.scany = f.cellh + 1 - f.stepy;
@@ -28,7 +28,7 @@ void Generator::finishmaking()
                 return;
         }
     if (f.mazetype != 2) {
-        scanrestart();
+        scanRestart();
         return;
     }
 
@@ -109,7 +109,7 @@ void Generator::finishmaking()
         f.hitflag += crossTest(side.cross1);
         f.hitflag += crossTest(side.cross2);
         if (f.hitflag == 0) {
-            scanrestart();
+            scanRestart();
             return;
         }
         f.hitflag = 0;

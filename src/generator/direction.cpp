@@ -15,18 +15,18 @@ bool reverses(int code, int last)
 
 } // namespace
 
-int Generator::randomdirection()
+int Generator::randomDirection()
 {
     return int(4 * f.platform.rnd()) + 1;
 }
 
-void Generator::choosedirection()
+void Generator::chooseDirection()
 {
-    if (f.patbreak == 1 && f.patuse == 1 && !headmoved() && f.movecode != 5)
+    if (f.patbreak == 1 && f.patuse == 1 && !headMoved() && f.movecode != 5)
         f.patuse = 0;
     if (f.patuse == 0) {
         f.io.close(1);
-        f.patdir = randomdirection();
+        f.patdir = randomDirection();
         // A wandering head starts no pattern.
         if (f.backok == -1) {
             f.patdir = 3;
@@ -41,22 +41,25 @@ void Generator::choosedirection()
         f.patdir = 0;
 }
 
-void Generator::randomcode()
+void Generator::randomCode()
 {
     if (f.patuse == 3)
-        f.movecode = randomdirection();
+        f.movecode = randomDirection();
     if (f.creator == -1)
         f.movecode = 0;
 }
 
 // A pattern is opened at almost every step: its file is read once per run and then kept in
 // memory, apart from the program's own rewrites.
-void Generator::openpattern() { f.io.openInputCached(1, Patterns::patternfile(f.mazetype, f.patdir)); }
+void Generator::openPattern()
+{
+    f.io.openInputCached(1, Patterns::patternfile(f.mazetype, f.patdir));
+}
 
-Generator::Stage Generator::readpattern()
+Generator::Stage Generator::readPattern()
 {
     if (f.patuse == 0 && f.patdir >= 1 && f.patdir <= 4)
-        openpattern();
+        openPattern();
     if (f.patdir != 0 && f.patuse == 0) {
         f.deadx1 = f.cellx1;
         f.deady1 = f.celly1;
@@ -79,11 +82,11 @@ Generator::Stage Generator::readpattern()
             if (f.patresume == 2) {
                 // The resuming step was the pattern's first step.
                 if (f.mazetype == 0)
-                    item = f.patterns.readpatternitem(1);
+                    item = f.patterns.readPatternItem(1);
                 f.patresume = 0;
             }
             if (item != endItem)
-                item = f.patterns.readpatternitem(1);
+                item = f.patterns.readPatternItem(1);
             f.patcode = QString::number(item);
             if (item == endItem) {
                 f.patuse = 0;
@@ -98,7 +101,7 @@ Generator::Stage Generator::readpattern()
         }
 
         if (f.upwatch != 1) {
-            const bool rejected = (!headmoved() && f.movecode == f.lastmovecode) ||
+            const bool rejected = (!headMoved() && f.movecode == f.lastmovecode) ||
                                   (f.backok == 1 && reverses(f.movecode, f.lastmovecode));
             if (rejected) {
                 if (f.patdir != 0 && f.patuse != 3 && f.promptopen == 0)
@@ -157,7 +160,7 @@ Generator::Stage Generator::readpattern()
     }
 }
 
-void Generator::suspendpattern()
+void Generator::suspendPattern()
 {
     f.patdir = 3;
     f.patresume = 1;
@@ -167,7 +170,7 @@ void Generator::suspendpattern()
 
 // The wandering head's first step into free ground picks up the pattern of that step's
 // direction again; its next turn starts with the painting.
-void Generator::resumepattern()
+void Generator::resumePattern()
 {
     f.patresume = 0;
     f.patuse = 0;

@@ -34,8 +34,9 @@ public:
     void rmazes_Click();        // "regular 2-d mazes"
     void createreg_Click();     // "Create regular 2-d mazes inside drawing"
 
-    // Where a turn of the loop starts: its stages in order, and the random code of the
-    // direction choice that a rejected random code comes back to.
+private:
+    // Where the next turn of the loop starts: at one of its stages, or at the random code that a
+    // rejected random code comes back to. The pattern read answers G when the move goes on.
     enum class Stage
     {
         A,
@@ -47,55 +48,54 @@ public:
         G
     };
 
-private:
     // Set-up of a run and reset of the pattern reader.
     void makemaze2();
     void makemaze1();
 
-    // The stages of a turn. Each returns false when making ends.
-    void printstatus();
-    bool windowandfinish();
+    // The stages of a turn; those that can end making return false when they do.
+    void printStatus();
+    bool windowAndFinish();
     void painting();
-    bool sampleandevents();
+    bool sampleAndEvents();
     bool checks();
-    Stage readandmove();
+    Stage readAndMove();
 
     // Direction choice, pattern reading and the move code.
-    void choosedirection();
-    void randomcode();
-    Stage readpattern();
-    void suspendpattern();
-    void resumepattern();
-    void openpattern();
+    void chooseDirection();
+    void randomCode();
+    Stage readPattern();
+    void suspendPattern();
+    void resumePattern();
+    void openPattern();
 
     // Moves of a regular 2-d maze.
     void hop();
     Stage move2d();
     // Moves of 3-d and pipe mazes.
-    void piperecolour();
-    Stage pipewandertest(bool& moveOn);
+    void pipeRecolour();
+    Stage pipeWanderTest(bool& moveOn);
     Stage maze3dmove();
 
     // Small pieces shared by the turn.
-    void takeupcolour();
-    void deadendrecord();
+    void takeUpColour();
+    void deadEndRecord();
     void leave();
-    bool headmoved() const;
-    bool freesquare(int x1, int y1, int x2, int y2) const;
-    void paintsquare(int x1, int y1, int x2, int y2, Colour c);
-    void painthead(Colour c);
-    void paintlast(Colour c);
-    void paintcorridor();
-    int randomdirection();
+    bool headMoved() const;
+    bool freeSquare(int x1, int y1, int x2, int y2) const;
+    void paintSquare(int x1, int y1, int x2, int y2, Colour c);
+    void paintHead(Colour c);
+    void paintLast(Colour c);
+    void paintCorridor();
+    int randomDirection();
 
     // Shared blocks of the maze commands.
-    void finishrestore();
-    void persistentswitch();
-    void randompatterns(bool onlyWhileMaking);
-    void headmark();
-    void scanrestart();
-    void underpasslength();
-    void endpointoption();
+    void finishRestore();
+    void persistentSwitch();
+    void randomPatterns(bool onlyWhileMaking);
+    void headMark();
+    void scanRestart();
+    void underpassLength();
+    void endpointOption();
 
     Form& f;
 };

@@ -8,7 +8,7 @@ const QString regularDrawingCaption = QStringLiteral("The Orvendel-(drawing pict
 
 // A choice between the computer's end-point options stays one: the underpass options of the
 // 3-d kinds become the largest solution.
-void Generator::endpointoption()
+void Generator::endpointOption()
 {
     if (f.endpointmode == 0)
         return;
@@ -104,7 +104,7 @@ void Generator::createreg_Click()
     };
 
     if (f.mode == 0) {
-        endpointoption();
+        endpointOption();
         ui.setCaption(regularDrawingCaption);
         if (f.mazetype == 1)
             f.nostroke = 1;
@@ -115,15 +115,15 @@ void Generator::createreg_Click()
         return;
 
     // Another kind is shown: making starts again with a regular maze from the accepted drawing.
-    persistentswitch();
-    finishrestore();
+    persistentSwitch();
+    finishRestore();
     ui.nrefresh.setVisible(false);
     f.shortunderpass = 1;
     f.patdir = 0;
     f.movecode = 0;
     f.io.close(1);
     f.mode = 1;
-    endpointoption();
+    endpointOption();
     ui.setCaption(QStringLiteral("The Orvendel-(creating 2d-maze)"));
     if (f.mazetype == 1) {
         f.nostroke = 1;
@@ -135,9 +135,9 @@ void Generator::createreg_Click()
             *pipe[k] = *ends[k];
     }
     chooseRegular();
-    scanrestart();
-    randompatterns(false);
-    scanrestart();
+    scanRestart();
+    randomPatterns(false);
+    scanRestart();
     f.createmode = f.mode;
     f.pasteSnapshot(QStringLiteral("drawing1.bmp"));
     f.underpassstate = 0;
@@ -150,6 +150,6 @@ void Generator::createreg_Click()
     f.genx2 = f.startx2;
     f.geny2 = f.starty2;
     f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
-    headmark();
+    headMark();
     f.mode = 1;
 }

@@ -15,11 +15,11 @@ void Generator::makemaze()
     for (;;) { // one turn per pass; only an exit ends it
         switch (start) {
         case Stage::A:
-            printstatus();
+            printStatus();
             declaremenus1();
             [[fallthrough]];
         case Stage::B:
-            if (!windowandfinish())
+            if (!windowAndFinish())
                 return;
             [[fallthrough]];
         case Stage::C:
@@ -27,56 +27,56 @@ void Generator::makemaze()
             resumed = f.patresume == 2;
             [[fallthrough]];
         case Stage::D:
-            if (f.promptopen == 0 && headmoved())
-                takeupcolour();
+            if (f.promptopen == 0 && headMoved())
+                takeUpColour();
             if (!resumed) {
-                choosedirection();
-                randomcode();
-                if (!sampleandevents() || !checks())
+                chooseDirection();
+                randomCode();
+                if (!sampleAndEvents() || !checks())
                     return;
             }
-            start = readandmove();
+            start = readAndMove();
             break;
         case Stage::RandomCode:
-            randomcode();
+            randomCode();
             [[fallthrough]];
         case Stage::E:
-            if (!sampleandevents() || !checks())
+            if (!sampleAndEvents() || !checks())
                 return;
-            start = readandmove();
+            start = readAndMove();
             break;
         case Stage::G:
-            start = readandmove();
+            start = readAndMove();
             break;
         }
     }
 }
 
-bool Generator::headmoved() const
+bool Generator::headMoved() const
 {
     return f.cellx1 != f.lastx1 || f.celly1 != f.lasty1;
 }
 
-void Generator::paintsquare(int x1, int y1, int x2, int y2, Colour c)
+void Generator::paintSquare(int x1, int y1, int x2, int y2, Colour c)
 {
     f.surface.fillbox(x1, y1, x2, y2, c);
 }
 
-void Generator::painthead(Colour c)
+void Generator::paintHead(Colour c)
 {
-    paintsquare(f.cellx1, f.celly1, f.cellx2, f.celly2, c);
+    paintSquare(f.cellx1, f.celly1, f.cellx2, f.celly2, c);
 }
 
-void Generator::paintlast(Colour c)
+void Generator::paintLast(Colour c)
 {
-    paintsquare(f.lastx1, f.lasty1, f.lastx2, f.lasty2, c);
+    paintSquare(f.lastx1, f.lasty1, f.lastx2, f.lasty2, c);
 }
 
 // Two boxes cover both squares and the gap between them, whichever the direction.
-void Generator::paintcorridor()
+void Generator::paintCorridor()
 {
-    paintsquare(f.lastx1, f.lasty1, f.cellx2, f.celly2, f.mazecolor);
-    paintsquare(f.cellx1, f.celly1, f.lastx2, f.lasty2, f.mazecolor);
+    paintSquare(f.lastx1, f.lasty1, f.cellx2, f.celly2, f.mazecolor);
+    paintSquare(f.cellx1, f.celly1, f.lastx2, f.lasty2, f.mazecolor);
 }
 
 // Every exit but the ones for the title puts the picture's own imported flag back.
@@ -85,7 +85,7 @@ void Generator::leave()
     f.imported = f.saveimported;
 }
 
-bool Generator::windowandfinish()
+bool Generator::windowAndFinish()
 {
     if (f.automin == 1 && f.promptopen == 0) {
         if (f.creator != -1 && f.minimized == 0) {
@@ -101,14 +101,14 @@ bool Generator::windowandfinish()
     // The head never carves through the finish: the branch ends there and the head goes back.
     if (f.cellx1 == f.finishx1 && f.celly1 == f.finishy1) {
         if (f.backok == 1 && f.panelwait != 1)
-            paintcorridor();
+            paintCorridor();
         mixcolors();
         if (f.panelwait != 1)
-            painthead(f.mazecolor);
+            paintHead(f.mazecolor);
         if (f.stoptofinish == 1 && f.isMaze(f.surface.point(f.startx1, f.starty1)) &&
             f.isMaze(f.surface.point(f.finishx1, f.finishy1))) {
             if (f.panelwait != 1)
-                paintlast(f.mazecolor);
+                paintLast(f.mazecolor);
             f.mode = 2;
             leave();
             return false;
@@ -126,37 +126,37 @@ void Generator::painting()
 {
     f.regionfound = 0;
     if (f.creator == -1 && f.panelwait != 1)
-        paintlast(f.mazecolor);
+        paintLast(f.mazecolor);
     mixcolors2();
     f.newcellcolor = f.surface.point(f.cellx1, f.celly1);
-    if (f.backok == 1 && headmoved() && f.panelwait != 1)
-        paintcorridor();
+    if (f.backok == 1 && headMoved() && f.panelwait != 1)
+        paintCorridor();
     if (f.mazetype == 1)
-        piperecolour();
+        pipeRecolour();
     if (f.backok == -1 && f.lastbackok != f.backok && f.patuse != 3)
-        suspendpattern();
+        suspendPattern();
     f.cursorcolor = f.color(1) + 3;
     if (f.creator != f.lastcreator ||
-        (headmoved() && (f.lastbackok != f.backok || (f.creator == -1 && f.backok == -1))))
-        paintlast(f.mazecolor);
-    if (headmoved())
+        (headMoved() && (f.lastbackok != f.backok || (f.creator == -1 && f.backok == -1))))
+        paintLast(f.mazecolor);
+    if (headMoved())
         f.lastbackok = f.backok;
-    if (f.creator == -1 && headmoved() && f.backok == -1) {
+    if (f.creator == -1 && headMoved() && f.backok == -1) {
         // The user walking over the maze carries on in the colour of the passage underfoot.
         const Colour under = f.surface.point(f.cellx1, f.celly1);
         if (under != f.cursorcolor)
             f.mazecolor = under;
     }
     if (f.promptopen == 0) {
-        if (headmoved())
-            takeupcolour();
+        if (headMoved())
+            takeUpColour();
         if (f.creator == -1)
-            painthead(f.cursorcolor);
+            paintHead(f.cursorcolor);
     }
 }
 
 // The passage colour follows the maze cell the head last stood on.
-void Generator::takeupcolour()
+void Generator::takeUpColour()
 {
     if (f.isMaze(f.undercolor))
         f.mazecolor = f.undercolor;
@@ -165,7 +165,7 @@ void Generator::takeupcolour()
         f.undercolor = under;
 }
 
-bool Generator::sampleandevents()
+bool Generator::sampleAndEvents()
 {
     f.lastcreator = f.creator;
     finishmaking();
@@ -187,18 +187,18 @@ bool Generator::sampleandevents()
 bool Generator::checks()
 {
     if (f.promptopen == 0 && f.lastpromptopen != 0 && f.creator == -1)
-        painthead(f.cursorcolor);
+        paintHead(f.cursorcolor);
     if (f.stopmaking == 1) {
         leave();
         return false;
     }
-    deadendrecord();
+    deadEndRecord();
     if (f.creator == 1) {
         // A cursor the user left behind before the computer took over.
         if (f.surface.point(f.cellx1 + 1, f.celly1 + 1) == f.cursorcolor)
-            painthead(f.mazecolor);
+            paintHead(f.mazecolor);
         if (f.surface.point(f.lastx1 + 1, f.lasty1 + 1) == f.cursorcolor)
-            paintlast(f.mazecolor);
+            paintLast(f.mazecolor);
     }
     if (f.mode == -6)
         return false;
@@ -208,7 +208,7 @@ bool Generator::checks()
             return false;
     }
     if (f.creator != f.lastcreator)
-        paintlast(f.mazecolor);
+        paintLast(f.mazecolor);
     if (f.mode == 0 || f.mode == 2) {
         leave();
         return false;
@@ -217,7 +217,7 @@ bool Generator::checks()
 }
 
 // A side is closed when its gap pixel is no passage.
-void Generator::deadendrecord()
+void Generator::deadEndRecord()
 {
     const Colour gaps[] = {f.surface.point(f.cellx1 - 1, f.celly1), f.surface.point(f.cellx2 + 1, f.celly1),
                            f.surface.point(f.cellx1, f.celly1 - 1), f.surface.point(f.cellx1, f.celly2 + 1)};
@@ -236,9 +236,9 @@ void Generator::deadendrecord()
     }
 }
 
-Generator::Stage Generator::readandmove()
+Generator::Stage Generator::readAndMove()
 {
-    const Stage afterRead = readpattern();
+    const Stage afterRead = readPattern();
     if (afterRead != Stage::G)
         return afterRead;
 
@@ -249,7 +249,7 @@ Generator::Stage Generator::readandmove()
     notrap1();
     if (f.mazetype == 1 && f.backok == -1) {
         bool moveOn = true;
-        const Stage next = pipewandertest(moveOn);
+        const Stage next = pipeWanderTest(moveOn);
         if (!moveOn)
             return next;
     }

@@ -12,7 +12,7 @@ QString signedText(int n)
 
 } // namespace
 
-void Generator::printstatus()
+void Generator::printStatus()
 {
     Controls& ui = f.ui;
     if (f.printkind == 0) {

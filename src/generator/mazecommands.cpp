@@ -20,7 +20,7 @@ void Generator::connect()
 
 // While the computer still searches for the finish it is hidden; leaving the solve puts the
 // finish kept by placing back when it still lies on the maze or on background.
-void Generator::finishrestore()
+void Generator::finishRestore()
 {
     if (f.mode != 3 || f.endpointmode == 0 || f.finishfound != 0)
         return;
@@ -33,14 +33,14 @@ void Generator::finishrestore()
     }
 }
 
-void Generator::persistentswitch()
+void Generator::persistentSwitch()
 {
     if (f.playlevel != 0 && f.notrail == 1 && f.mode >= 3 && (f.mode == 4 || f.finishfound == 1 || f.endpointmode == 0))
         f.surface.setPersistent(true);
 }
 
 // The four patterns of the current kind get a new random left pattern and its rotations.
-void Generator::randompatterns(bool onlyWhileMaking)
+void Generator::randomPatterns(bool onlyWhileMaking)
 {
     if (f.rndpatmode != 5 || (onlyWhileMaking && f.mode != 1))
         return;
@@ -61,13 +61,13 @@ void Generator::randompatterns(bool onlyWhileMaking)
 }
 
 // The user sees where the head now stands.
-void Generator::headmark()
+void Generator::headMark()
 {
     if (f.creator == -1 && f.promptopen == 0)
-        painthead(f.cursorcolor);
+        paintHead(f.cursorcolor);
 }
 
-void Generator::underpasslength()
+void Generator::underpassLength()
 {
     f.shortunderpass = 1;
     if (f.mazetype == 1 && f.ui.pthin.checked())
@@ -79,7 +79,7 @@ void Generator::backtodrawing_Click()
     if (!f.gate())
         return;
     f.nostroke = 1;
-    finishrestore();
+    finishRestore();
     f.mode = 0;
     f.ui.nrefresh.setVisible(false);
 }
@@ -88,15 +88,15 @@ void Generator::newmaze_Click()
 {
     if (!f.gate())
         return;
-    scanrestart();
-    finishrestore();
+    scanRestart();
+    finishRestore();
     f.deadfound = 0;
     f.movecode = 0;
     f.patdir = 0;
     if (!f.ui.nrefresh.visible())
-        underpasslength();
-    randompatterns(true);
-    scanrestart();
+        underpassLength();
+    randomPatterns(true);
+    scanRestart();
     f.createmode = f.mode;
     if (f.mode == 1) {
         // While making, the maze starts again in place.
@@ -105,7 +105,7 @@ void Generator::newmaze_Click()
         f.celly1 = f.geny1;
         f.cellx2 = f.genx2;
         f.celly2 = f.geny2;
-        headmark();
+        headMark();
     }
     f.mode = 1;
     if (f.ui.nrefresh.visible()) {
@@ -124,15 +124,15 @@ void Generator::nrefresh_Click()
 {
     if (!f.gate())
         return;
-    persistentswitch();
-    scanrestart();
-    finishrestore();
+    persistentSwitch();
+    scanRestart();
+    finishRestore();
     f.deadfound = 0;
     f.movecode = 0;
     f.patdir = 0;
-    underpasslength();
-    randompatterns(true);
-    scanrestart();
+    underpassLength();
+    randomPatterns(true);
+    scanRestart();
     f.createmode = f.mode;
     f.mazepart = 0;
     if (f.mode != 0) {
@@ -149,7 +149,7 @@ void Generator::nrefresh_Click()
     }
     f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
     if (f.mode != 0)
-        headmark();
+        headMark();
     f.mode = 1;
     f.ui.nrefresh.setVisible(false);
 }
@@ -160,8 +160,8 @@ void Generator::backtomaze_Click()
     if (!f.gate())
         return;
     f.returning = 1;
-    finishrestore();
-    persistentswitch();
+    finishRestore();
+    persistentSwitch();
     f.keeppicture = 1;
     f.pasteSnapshot(QStringLiteral("drawing3.bmp"));
     f.prevmode = f.mode;
@@ -186,12 +186,12 @@ void Generator::mpdrawing_Click()
     f.savedeadx2 = f.deadx2;
     f.savedeady2 = f.deady2;
     f.mazepart = 1;
-    painthead(f.mazecolor);
+    paintHead(f.mazecolor);
     f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
     if (!panelOpen)
         f.ui.nrefresh.setVisible(true);
     if (f.creator == -1)
-        painthead(f.cursorcolor);
+        paintHead(f.cursorcolor);
     if (panelOpen)
         f.surface.setPersistent(wasPersistent);
 }

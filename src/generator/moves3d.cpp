@@ -5,9 +5,9 @@
 // The moves of 3d-mazes and 3d-pipe-mazes are not built yet: these keep their places in the turn,
 // and a head of those kinds stays where it is.
 
-void Generator::piperecolour() {}
+void Generator::pipeRecolour() {}
 
-Generator::Stage Generator::pipewandertest(bool& moveOn)
+Generator::Stage Generator::pipeWanderTest(bool& moveOn)
 {
     moveOn = true;
     return Stage::A;

@@ -8,13 +8,13 @@ void Generator::makemaze2()
 {
     f.deadfound = 1;
     f.undercolor = -20;
-    scanrestart();
+    scanRestart();
     f.recordfinish = 1;
     f.makestage = 1;
     f.finishfound = 0;
     f.ui.rfinish.setVisible(true);
     if (!f.ui.nrefresh.visible() && f.returning != 1)
-        underpasslength();
+        underpassLength();
     f.io.close(1);
     f.io.close(2);
     f.io.clearCache();
@@ -26,7 +26,7 @@ void Generator::makemaze2()
         f.cellx2 = f.genx2;
         f.celly2 = f.geny2;
         if (f.creator == -1 && f.promptopen == 0)
-            painthead(f.cursorcolor);
+            paintHead(f.cursorcolor);
     }
     f.keeppicture = 0;
     f.lastbackok = -9;

@@ -62,7 +62,7 @@ void Generator::notrap1()
     for (int k = 0; k < 4; ++k) {
         const Side& s = sides[k];
         const int nx1 = x1 + s.dx * w, ny1 = y1 + s.dy * h, nx2 = x2 + s.dx * w, ny2 = y2 + s.dy * h;
-        bool closed = !freesquare(nx1 - 1, ny1 - 1, nx2 + 1, ny2 + 1);
+        bool closed = !freeSquare(nx1 - 1, ny1 - 1, nx2 + 1, ny2 + 1);
         if (!closed) {
             const Colour beside = P(besideX[k], besideY[k]);
             closed = f.isMaze(beside) || f.isBorder(beside);
@@ -83,7 +83,7 @@ void Generator::notrap1()
             f.hitflag += 1;
     }
     if (f.hitflag > 3) {
-        painthead(f.mazecolor);
+        paintHead(f.mazecolor);
         f.backok = -1;
     }
 }

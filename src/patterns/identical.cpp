@@ -36,7 +36,7 @@ void Patterns::mkidentical()
         f.io.openOutput(d, patternfile(kind, d));
     // The left file's end bounds the reading; a missing or unended file ends early.
     for (;;) {
-        f.movecode = readpatternitem(Left);
+        f.movecode = readPatternItem(Left);
         const int code = f.movecode;
         if (code == endItem)
             break;

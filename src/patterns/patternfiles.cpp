@@ -43,7 +43,7 @@ void Patterns::setrandomcaptions(const QString& size)
                            QStringLiteral(" to ") + quote + size + quote);
 }
 
-int Patterns::readpatternitem(int fileNumber)
+int Patterns::readPatternItem(int fileNumber)
 {
     const TextFiles::Read item = f.io.readItem(fileNumber);
     if (!item.isNumber())

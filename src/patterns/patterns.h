@@ -24,7 +24,7 @@ public:
 
     // The next item of a pattern file open by number: its move code, or 9999 at the end of the
     // pattern. A file that is missing, ends early or holds an item that is no number ends there.
-    int readpatternitem(int fileNumber);
+    int readPatternItem(int fileNumber);
     static constexpr int endItem = 9999;
 
     // With patedit 1, the right, up and down patterns of the current kind become rotations of
