@@ -489,6 +489,27 @@ TEST(PatternFiles, TheUsersKeyFollowsTheWholePatternOneItemPerTurn)
     EXPECT_EQ(h.f.cellx1, 71);
 }
 
+TEST(PatternFiles, ResumingAPatternThatIsOnlyItsEndReadsNothingBehindIt)
+{
+    Harness h(200, 150, 1);
+    bool readBehindTheEnd = false;
+    h.begin();
+    h.then([&h] {
+        writeFile(h, QStringLiteral("Right.pt"), "9999,88\r\n");
+        setWallSize(h.f, 10);
+        paint(h.surface, [](Surface& s) { s.fillbox(10, 10, 109, 19, navy); });
+        h.ui.newmaze.trigger();
+    });
+    // The step off wandering resumes the right pattern, whose first item is its end.
+    h.when([&h] { return h.f.mode == 1; }, [&h] { h.key(Qt::Key_Right); });
+    h.when([&h, &readBehindTheEnd] {
+        readBehindTheEnd = readBehindTheEnd || h.f.patcode == QLatin1String("88");
+        return h.f.cellx1 == 21 && h.f.patuse == 0 && h.f.patdir == 0;
+    });
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    EXPECT_FALSE(readBehindTheEnd);
+}
+
 // ---- Start and finish colours
 
 TEST(MazePass, TheFirstMazeKeepsTheStartColourAndGivesTheFinishTheFirstFreeBorderColour)
