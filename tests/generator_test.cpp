@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -702,6 +703,57 @@ TEST(TrapTest, FourClosedSidesFinishTheHeadOffAndLetItWander)
     EXPECT_EQ(f.hitflag, 7);
 }
 
+TEST(TrapTest, PipeMazesCountFarCellsAndConnectors)
+{
+    Harness h(200, 150);
+    toDrawing(h);
+    headAt51(h);
+    Form& f = h.f;
+    f.mazetype = 1;
+    f.backok = 1;
+    paint(h.surface, [](Surface& s) {
+        for (auto [x, y] : {std::pair{31, 51}, {71, 51}, {51, 31}, {51, 71}})
+            s.pset(x, y, grey);
+    });
+    const QImage before = h.surface.persistentImage();
+    f.generator.notrap1();
+    EXPECT_EQ(f.backok, -1);
+    EXPECT_TRUE(sameImage(before, h.surface.persistentImage()));
+
+    // A far cell that is maze behind a background connector leaves that side open.
+    f.backok = 1;
+    paint(h.surface, [](Surface& s) { s.pset(31, 51, white); });
+    f.generator.notrap1();
+    EXPECT_EQ(f.backok, 1);
+}
+
+TEST(TrapTest, ThreeDMazesCloseASideBesideAMazeCellNoPassageLeadsInto)
+{
+    Harness h(200, 150);
+    toDrawing(h);
+    headAt51(h);
+    Form& f = h.f;
+    auto closedSides = [&f](int kind) {
+        f.mazetype = kind;
+        f.backok = 1;
+        f.generator.notrap1();
+        return int(f.hitflag);
+    };
+    // A maze cell up and to the left closes the left and the upper side of a 3-d head.
+    paint(h.surface, [](Surface& s) { s.fillbox(41, 41, 48, 48, white); });
+    EXPECT_EQ(closedSides(2), 2);
+    EXPECT_EQ(closedSides(0), 0);
+
+    // Up and to the right, a border beside it keeps the right side open.
+    paint(h.surface, [](Surface& s) {
+        s.fillbox(41, 41, 48, 48, navy);
+        s.fillbox(61, 41, 68, 48, white);
+    });
+    EXPECT_EQ(closedSides(2), 2);
+    paint(h.surface, [](Surface& s) { s.pset(69, 41, grey); });
+    EXPECT_EQ(closedSides(2), 1);
+}
+
 TEST(CompletionScan, AFreeCellRestartsTheScan)
 {
     Harness h(200, 150);
@@ -722,6 +774,27 @@ TEST(CompletionScan, AFreeCellRestartsTheScan)
     EXPECT_TRUE(sampleAt(71, 71));
     paint(h.surface, [&f](Surface& s) { s.fillbox(71, 71, 78, 78, f.cursorcolor); });
     EXPECT_FALSE(sampleAt(71, 71)); // the user's head
+}
+
+TEST(CompletionScan, ThreeDMazesRestartOnlyForACellThatCanBeJoined)
+{
+    Harness h(200, 150);
+    toDrawing(h);
+    headAt51(h);
+    Form& f = h.f;
+    f.mazetype = 2;
+    f.cursorcolor = f.color(1) + 3;
+    auto restarts = [&f] {
+        f.scanx = 51;
+        f.scany = 51;
+        f.generator.finishmaking();
+        return f.scanx == 1 && f.scany == 1;
+    };
+    EXPECT_FALSE(restarts()); // free, but no maze next to it
+    paint(h.surface, [](Surface& s) { s.fillbox(51, 61, 58, 68, white); });
+    EXPECT_TRUE(restarts()); // maze below, none above
+    paint(h.surface, [](Surface& s) { s.fillbox(51, 41, 58, 48, white); });
+    EXPECT_FALSE(restarts()); // maze above and below, none beside
 }
 
 TEST(MazeColour, FollowsTheRegionUnderAndAroundTheSquare)
