@@ -1,5 +1,7 @@
 #pragma once
 
+#include "surface/colour.h"
+
 #include <QImage>
 #include <QString>
 
@@ -67,6 +69,7 @@ private:
     void defaultends();
     Stage mazeStage();
     void mazepass();
+    Colour borderWalk();
     void aftermaking();
     Stage endPointStage();
     void endpointpass();

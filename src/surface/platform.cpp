@@ -20,6 +20,7 @@ long long nowMicroseconds()
 
 constexpr long long passInterval = 1000;    // ask Qt for events about once a millisecond
 constexpr long long paintInterval = 16000;  // and repaint at most about 60 times a second
+constexpr unsigned clockEvery = 8;          // passes between two looks at the clock
 
 }  // namespace
 
@@ -42,9 +43,10 @@ void Platform::processEvents(bool wait)
 
 void Platform::doevents()
 {
-    // A turn's pixel work costs far less than a pass through Qt, so most passes only look at
-    // the clock; input still reaches its handler within about a millisecond.
-    if (nowMicroseconds() - lastPass >= passInterval)
+    // A turn's pixel work costs far less than a pass through Qt, and even a clock read costs a
+    // tenth of a generator turn: most passes only count, every few look at the clock, and input
+    // still reaches its handler within about a millisecond.
+    if (++passCount % clockEvery == 0 && nowMicroseconds() - lastPass >= passInterval)
         processEvents(false);
     throwIfEnding();
 }
