@@ -693,11 +693,11 @@ TEST(DrawColourUpkeepEnd, NoUsableSlotLeavesTheColourAndTheLoopTurns)
     Harness h(200, 150);
     Form& f = h.f;
     h.begin();
+    h.then([&] { f.drawcolor = navy; });
     h.then([&] {
         // Every background entry's colour is a maze colour.
         for (int k = 1; k <= 8; ++k)
             f.maze(k) = f.color(k);
-        f.drawcolor = navy;
     });
     for (int i = 0; i < 6; ++i)
         h.then({});

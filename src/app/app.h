@@ -1,5 +1,7 @@
 #pragma once
 
+#include "surface/colour.h"
+
 #include <QImage>
 #include <QString>
 
@@ -87,6 +89,7 @@ private:
     void defaultends();
     Stage mazeStage();
     void mazepass();
+    Colour borderWalk();
     void aftermaking();
     Stage endPointStage();
     void endpointpass();

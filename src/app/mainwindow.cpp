@@ -98,9 +98,10 @@ void MainWindow::buildMenus(Controls& ui)
             action->setCheckable(true);
             action->setChecked(true);
         }
-        action->setVisible(!(e.state & Hidden));
-        action->setEnabled(!(e.state & Disabled));
+        // Qt reports a hidden action as disabled, so the item takes its states through itself.
         e.item->attach(action, submenu);
+        e.item->setVisible(!(e.state & Hidden));
+        e.item->setEnabled(!(e.state & Disabled));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "surface/colour.h"
+
 class Form;
 
 // The maze generator and the maze commands.
@@ -12,6 +14,88 @@ public:
     // The generator loop; returns when mode is 2, 0 or -6, or stopmaking is 1.
     void makemaze();
 
+    // Cell tests and the maze colour, also used by the other stages.
+    void notrap1();
+    void finishmaking();
+    void mixcolors();
+    void mixcolors2();
+    void declaremenus1();
+
+    // Maze commands
+    void ugenerate_Click();     // "(1)-User creates maze"
+    void cgenerate_Click();     // "(2)-Computer creates maze"
+    void gofinish_Click();      // "Fill entire drawing with maze"
+    void stopfinish_Click();    // "Make maze only until start and finish are reached"
+    void backtodrawing_Click(); // "Go back to Drawing"
+    void newmaze_Click();       // "New maze "
+    void nrefresh_Click();      // "New maze and refresh picture"
+    void backtomaze_Click();    // "Go back to Maze"
+    void mpdrawing_Click();     // "Make current maze part of every maze"
+    void rmazes_Click();        // "regular 2-d mazes"
+    void createreg_Click();     // "Create regular 2-d mazes inside drawing"
+
 private:
+    // Where the next turn of the loop starts: at one of its stages, or at the random code that a
+    // rejected random code comes back to. The pattern read answers G when the move goes on.
+    enum class Stage
+    {
+        A,
+        B,
+        C,
+        D,
+        RandomCode,
+        E,
+        G
+    };
+
+    // Set-up of a run and reset of the pattern reader.
+    void makemaze2();
+    void makemaze1();
+
+    // The stages of a turn; those that can end making return false when they do.
+    void printStatus();
+    bool windowAndFinish();
+    void painting();
+    bool sampleAndEvents();
+    bool checks();
+    Stage readAndMove();
+
+    // Direction choice, pattern reading and the move code.
+    void chooseDirection();
+    void randomCode();
+    Stage readPattern();
+    void suspendPattern();
+    void resumePattern();
+    void openPattern();
+
+    // Moves of a regular 2-d maze.
+    void hop();
+    Stage move2d();
+    // Moves of 3-d and pipe mazes.
+    void pipeRecolour();
+    Stage pipeWanderTest(bool& moveOn);
+    Stage maze3dmove();
+
+    // Small pieces shared by the turn.
+    void takeUpColour();
+    void deadEndRecord();
+    void leave();
+    bool headMoved() const;
+    bool freeSquare(int x1, int y1, int x2, int y2) const;
+    void paintSquare(int x1, int y1, int x2, int y2, Colour c);
+    void paintHead(Colour c);
+    void paintLast(Colour c);
+    void paintCorridor();
+    int randomDirection();
+
+    // Shared blocks of the maze commands.
+    void finishRestore();
+    void persistentSwitch();
+    void randomPatterns(bool onlyWhileMaking);
+    void headMark();
+    void scanRestart();
+    void underpassLength();
+    void endpointOption();
+
     Form& f;
 };

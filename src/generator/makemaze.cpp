@@ -2,14 +2,264 @@
 
 #include "surface/form.h"
 
-void Generator::connect() {}
-
 void Generator::makemaze()
 {
+    f.lastpromptopen = 0;
     f.stopmaking = 0;
-    for (;;) {  // ends on a finished maze or a request for another stage
-        f.doevents();
-        if (f.mode == 2 || f.mode == 0 || f.mode == -6 || f.stopmaking == 1)
-            return;
+    makemaze2();
+
+    Stage start = Stage::A;
+    // Whether this turn's painting found a pattern just resumed: its first step was the resuming
+    // step, so the direction choice is skipped once.
+    bool resumed = false;
+    for (;;) { // one turn per pass; only an exit ends it
+        switch (start) {
+        case Stage::A:
+            printStatus();
+            declaremenus1();
+            [[fallthrough]];
+        case Stage::B:
+            if (!windowAndFinish())
+                return;
+            [[fallthrough]];
+        case Stage::C:
+            painting();
+            resumed = f.patresume == 2;
+            [[fallthrough]];
+        case Stage::D:
+            if (f.promptopen == 0 && headMoved())
+                takeUpColour();
+            if (!resumed) {
+                chooseDirection();
+                randomCode();
+                if (!sampleAndEvents() || !checks())
+                    return;
+            }
+            start = readAndMove();
+            break;
+        case Stage::RandomCode:
+            randomCode();
+            [[fallthrough]];
+        case Stage::E:
+            if (!sampleAndEvents() || !checks())
+                return;
+            start = readAndMove();
+            break;
+        case Stage::G:
+            start = readAndMove();
+            break;
+        }
     }
+}
+
+bool Generator::headMoved() const
+{
+    return f.cellx1 != f.lastx1 || f.celly1 != f.lasty1;
+}
+
+void Generator::paintSquare(int x1, int y1, int x2, int y2, Colour c)
+{
+    f.surface.fillbox(x1, y1, x2, y2, c);
+}
+
+void Generator::paintHead(Colour c)
+{
+    paintSquare(f.cellx1, f.celly1, f.cellx2, f.celly2, c);
+}
+
+void Generator::paintLast(Colour c)
+{
+    paintSquare(f.lastx1, f.lasty1, f.lastx2, f.lasty2, c);
+}
+
+// Two boxes cover both squares and the gap between them, whichever the direction.
+void Generator::paintCorridor()
+{
+    paintSquare(f.lastx1, f.lasty1, f.cellx2, f.celly2, f.mazecolor);
+    paintSquare(f.cellx1, f.celly1, f.lastx2, f.lasty2, f.mazecolor);
+}
+
+// Every exit but the ones for the title puts the picture's own imported flag back.
+void Generator::leave()
+{
+    f.imported = f.saveimported;
+}
+
+bool Generator::windowAndFinish()
+{
+    if (f.automin == 1 && f.promptopen == 0) {
+        if (f.creator != -1 && f.minimized == 0) {
+            f.platform.minimize();
+            f.minimized = 1;
+        } else if (f.creator == -1) {
+            f.minimized = 0;
+        }
+    }
+    if (f.promptopen != 1)
+        f.surface.setPersistent(true);
+
+    // The head never carves through the finish: the branch ends there and the head goes back.
+    if (f.cellx1 == f.finishx1 && f.celly1 == f.finishy1) {
+        if (f.backok == 1 && f.panelwait != 1)
+            paintCorridor();
+        mixcolors();
+        if (f.panelwait != 1)
+            paintHead(f.mazecolor);
+        if (f.stoptofinish == 1 && f.isMaze(f.surface.point(f.startx1, f.starty1)) &&
+            f.isMaze(f.surface.point(f.finishx1, f.finishy1))) {
+            if (f.panelwait != 1)
+                paintLast(f.mazecolor);
+            f.mode = 2;
+            leave();
+            return false;
+        }
+        f.cellx1 = f.genx1;
+        f.celly1 = f.geny1;
+        f.cellx2 = f.genx2;
+        f.celly2 = f.geny2;
+        f.backok = -1;
+    }
+    return true;
+}
+
+void Generator::painting()
+{
+    f.regionfound = 0;
+    if (f.creator == -1 && f.panelwait != 1)
+        paintLast(f.mazecolor);
+    mixcolors2();
+    f.newcellcolor = f.surface.point(f.cellx1, f.celly1);
+    if (f.backok == 1 && headMoved() && f.panelwait != 1)
+        paintCorridor();
+    if (f.mazetype == 1)
+        pipeRecolour();
+    if (f.backok == -1 && f.lastbackok != f.backok && f.patuse != 3)
+        suspendPattern();
+    f.cursorcolor = f.color(1) + 3;
+    if (f.creator != f.lastcreator ||
+        (headMoved() && (f.lastbackok != f.backok || (f.creator == -1 && f.backok == -1))))
+        paintLast(f.mazecolor);
+    if (headMoved())
+        f.lastbackok = f.backok;
+    if (f.creator == -1 && headMoved() && f.backok == -1) {
+        // The user walking over the maze carries on in the colour of the passage underfoot.
+        const Colour under = f.surface.point(f.cellx1, f.celly1);
+        if (under != f.cursorcolor)
+            f.mazecolor = under;
+    }
+    if (f.promptopen == 0) {
+        if (headMoved())
+            takeUpColour();
+        if (f.creator == -1)
+            paintHead(f.cursorcolor);
+    }
+}
+
+// The passage colour follows the maze cell the head last stood on.
+void Generator::takeUpColour()
+{
+    if (f.isMaze(f.undercolor))
+        f.mazecolor = f.undercolor;
+    const Colour under = f.surface.point(f.cellx1, f.celly1);
+    if (under != f.cursorcolor)
+        f.undercolor = under;
+}
+
+bool Generator::sampleAndEvents()
+{
+    f.lastcreator = f.creator;
+    finishmaking();
+    f.scanx += f.stepx;
+    if (f.scanx > f.drawwidth) {
+        f.scanx = f.cellw + 1 - f.stepx;
+        f.scany += f.stepy;
+    }
+    if (f.scany > f.drawheight) {
+        f.mode = 2;
+        leave();
+        return false;
+    }
+    f.lastpromptopen = f.promptopen;
+    f.doevents();
+    return true;
+}
+
+bool Generator::checks()
+{
+    if (f.promptopen == 0 && f.lastpromptopen != 0 && f.creator == -1)
+        paintHead(f.cursorcolor);
+    if (f.stopmaking == 1) {
+        leave();
+        return false;
+    }
+    deadEndRecord();
+    if (f.creator == 1) {
+        // A cursor the user left behind before the computer took over.
+        if (f.surface.point(f.cellx1 + 1, f.celly1 + 1) == f.cursorcolor)
+            paintHead(f.mazecolor);
+        if (f.surface.point(f.lastx1 + 1, f.lasty1 + 1) == f.cursorcolor)
+            paintLast(f.mazecolor);
+    }
+    if (f.mode == -6)
+        return false;
+    if (f.patedit != 0) {
+        f.patterns.editpat();
+        if (f.mode == -6)
+            return false;
+    }
+    if (f.creator != f.lastcreator)
+        paintLast(f.mazecolor);
+    if (f.mode == 0 || f.mode == 2) {
+        leave();
+        return false;
+    }
+    return true;
+}
+
+// A side is closed when its gap pixel is no passage.
+void Generator::deadEndRecord()
+{
+    const Colour gaps[] = {f.surface.point(f.cellx1 - 1, f.celly1), f.surface.point(f.cellx2 + 1, f.celly1),
+                           f.surface.point(f.cellx1, f.celly1 - 1), f.surface.point(f.cellx1, f.celly2 + 1)};
+    int closed = 0;
+    for (Colour c : gaps)
+        if (!f.isMaze(c))
+            ++closed;
+    const bool onStart = f.cellx1 == f.startx1 && f.celly1 == f.starty1;
+    if (((closed == 3 && f.backok == 1) || f.deadfound == 0) && !onStart) {
+        if (f.backok == 1)
+            f.deadfound = 1;
+        f.deadx1 = f.cellx1;
+        f.deady1 = f.celly1;
+        f.deadx2 = f.cellx2;
+        f.deady2 = f.celly2;
+    }
+}
+
+Generator::Stage Generator::readAndMove()
+{
+    const Stage afterRead = readPattern();
+    if (afterRead != Stage::G)
+        return afterRead;
+
+    if (f.mazetype == 0)
+        hop();
+    f.edgex = f.movedx > 0 ? int(f.cellx2) : int(f.cellx1);
+    f.edgey = f.movedy > 0 ? int(f.celly2) : int(f.celly1);
+    notrap1();
+    if (f.mazetype == 1 && f.backok == -1) {
+        bool moveOn = true;
+        const Stage next = pipeWanderTest(moveOn);
+        if (!moveOn)
+            return next;
+    }
+
+    if (f.movecode == 0)
+        return Stage::A;
+    if (f.backok != -1) {
+        const Colour probe = f.surface.point(f.edgex + f.movedx, f.edgey + f.movedy);
+        if (!f.isMaze(probe) && !f.isBackground(probe))
+            return Stage::A;
+    }
+    return f.mazetype != 0 ? maze3dmove() : move2d();
 }

@@ -42,3 +42,11 @@ void Patterns::setrandomcaptions(const QString& size)
     f.ui.usernd.setCaption(QStringLiteral("Random patterns are any size from ") + quote + QStringLiteral("1") + quote +
                            QStringLiteral(" to ") + quote + size + quote);
 }
+
+int Patterns::readPatternItem(int fileNumber)
+{
+    const TextFiles::Read item = f.io.readItem(fileNumber);
+    if (!item.isNumber())
+        return endItem;
+    return int(item.value);
+}

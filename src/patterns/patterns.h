@@ -22,8 +22,19 @@ public:
     void setrandomcaptions(const QString& size);
     void setrandomcaptions(int size) { setrandomcaptions(QString::number(size)); }
 
+    // The next item of a pattern file open by number: its move code, or 9999 at the end of the
+    // pattern. A file that is missing, ends early or holds an item that is no number ends there.
+    int readPatternItem(int fileNumber);
+    static constexpr int endItem = 9999;
+
+    // With patedit 1, the right, up and down patterns of the current kind become rotations of
+    // the left one.
+    void mkidentical();
+
     // The pattern editor's loop; runs while a pattern is edited.
     void editpat();
+    // Writes a random pattern for the direction patedit of the current kind.
+    void editrandompat();
 
 private:
     Form& f;

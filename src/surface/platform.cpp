@@ -20,7 +20,7 @@ long long nowMicroseconds()
 
 constexpr long long passInterval = 1000;    // ask Qt for events about once a millisecond
 constexpr long long paintInterval = 16000;  // and repaint at most about 60 times a second
-constexpr int passesPerClockRead = 16;      // a working loop's turn takes well under 50 us
+constexpr unsigned clockEvery = 8;          // passes between two looks at the clock
 
 }  // namespace
 
@@ -43,14 +43,11 @@ void Platform::processEvents(bool wait)
 
 void Platform::doevents()
 {
-    // A turn's pixel work costs far less than a pass through Qt, and on some machines less than
-    // a clock read, so most passes only count and one in a few looks at the clock; input still
-    // reaches its handler within about a millisecond.
-    if (++uncheckedPasses >= passesPerClockRead) {
-        uncheckedPasses = 0;
-        if (nowMicroseconds() - lastPass >= passInterval)
-            processEvents(false);
-    }
+    // A turn's pixel work costs far less than a pass through Qt, and even a clock read costs a
+    // tenth of a generator turn: most passes only count, every few look at the clock, and input
+    // still reaches its handler within about a millisecond.
+    if (++passCount % clockEvery == 0 && nowMicroseconds() - lastPass >= passInterval)
+        processEvents(false);
     throwIfEnding();
 }
 

@@ -55,5 +55,5 @@ private:
     std::uniform_real_distribution<double> unit{0.0, 1.0};
     long long lastPass = 0;
     long long lastPaint = 0;
-    int uncheckedPasses = 0;
+    unsigned passCount = 0;
 };

@@ -36,14 +36,28 @@ void TextFiles::closeAll()
         s.reset();
 }
 
-bool TextFiles::openInput(int n, const QString& name)
+bool TextFiles::openInput(int n, const QString& name) { return openReading(n, name, false); }
+
+bool TextFiles::openInputCached(int n, const QString& name) { return openReading(n, name, true); }
+
+void TextFiles::clearCache() { cache.clear(); }
+
+bool TextFiles::openReading(int n, const QString& name, bool cached)
 {
     close(n);
-    QFile file(name);
-    if (n < 1 || n > count || !file.open(QIODevice::ReadOnly))
+    if (n < 1 || n > count)
         return false;
     auto s = std::make_unique<Slot>();
-    s->in = file.readAll();
+    if (const auto known = cache.constFind(name); cached && known != cache.constEnd()) {
+        s->in = *known;
+    } else {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        s->in = file.readAll();
+        if (cached)
+            cache.insert(name, s->in);
+    }
     s->reading = true;
     slots[size_t(n)] = std::move(s);
     return true;
@@ -52,6 +66,7 @@ bool TextFiles::openInput(int n, const QString& name)
 bool TextFiles::openWriting(int n, const QString& name, bool append)
 {
     close(n);
+    cache.remove(name);
     if (n < 1 || n > count)
         return false;
     auto s = std::make_unique<Slot>();

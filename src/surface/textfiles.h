@@ -3,6 +3,7 @@
 #include "var.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <array>
 #include <initializer_list>
@@ -42,6 +43,10 @@ public:
     ~TextFiles();
 
     bool openInput(int n, const QString& name);   // false when the file cannot be read
+    // Like openInput, for files read again and again: a file read once is then taken from memory
+    // until it is written through these files or the memory is cleared.
+    bool openInputCached(int n, const QString& name);
+    void clearCache();
     bool openOutput(int n, const QString& name);  // creates or empties it
     bool openAppend(int n, const QString& name);  // creates it or adds at its end
     bool isOpen(int n) const;
@@ -58,5 +63,7 @@ private:
     struct Slot;
     Slot* slot(int n) const;
     bool openWriting(int n, const QString& name, bool append);
+    bool openReading(int n, const QString& name, bool cached);
     std::array<std::unique_ptr<Slot>, count + 1> slots;
+    QHash<QString, QByteArray> cache;
 };

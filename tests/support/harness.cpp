@@ -113,6 +113,6 @@ void Harness::typeInto(TextBox& box, const QString& text)
 Harness& Harness::begin()
 {
     when([this] { return f.mode == -5; }, [this] { ui.Command2.press(); });
-    // The drawing loop is running once the drawing pass has put its first square back.
-    return when([this] { return f.mode == 0 && f.drawnbefore == 1; });
+    // The drawing loop runs once it has read the surface's size on its first turn.
+    return when([this] { return f.mode == 0 && f.drawnbefore == 1 && f.drawheight == surface.height(); });
 }

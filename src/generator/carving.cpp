@@ -1,0 +1,67 @@
+#include "generator.h"
+
+#include "surface/form.h"
+
+// A wandering head facing a one-cell obstacle with maze right behind it lands on that maze.
+void Generator::hop()
+{
+    if (f.backok != -1 || f.mazetype != 0 || (f.movedx == 0 && f.movedy == 0))
+        return;
+    const Colour target = f.surface.point(f.cellx1 + f.movedx, f.celly1 + f.movedy);
+    if (f.isBackground(target) || f.isMaze(target))
+        return;
+    if (!f.isMaze(f.surface.point(f.cellx1 + 2 * f.movedx, f.celly1 + 2 * f.movedy)))
+        return;
+    f.cellx1 += 2 * f.movedx;
+    f.cellx2 += 2 * f.movedx;
+    f.celly1 += 2 * f.movedy;
+    f.celly2 += 2 * f.movedy;
+    f.movedx = 0;
+    f.movedy = 0;
+}
+
+// Every pixel of the square is background and none is passage.
+bool Generator::freeSquare(int x1, int y1, int x2, int y2) const
+{
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) {
+            const Colour c = f.surface.point(x, y);
+            if (!f.isBackground(c) || f.isMaze(c))
+                return false;
+        }
+    return true;
+}
+
+Generator::Stage Generator::move2d()
+{
+    f.hitflag = 0;
+    const Colour probe = f.surface.point(f.edgex + f.movedx, f.edgey + f.movedy);
+    if (f.isMaze(probe)) {
+        // A carving head never enters the maze.
+        if (f.backok == -1)
+            f.hitflag = 1;
+    } else if (f.isBackground(probe)) {
+        f.hitflag = 2;
+    }
+    if (f.hitflag == 0)
+        return Stage::A;
+    // The target grown by one pixel takes in the gaps around it, but not the one by the head.
+    if (f.hitflag == 2 && f.imported == 1 &&
+        !freeSquare(f.cellx1 + f.movedx - 1, f.celly1 + f.movedy - 1, f.cellx2 + f.movedx + 1, f.celly2 + f.movedy + 1))
+        return Stage::A;
+
+    f.cellx1 += f.movedx;
+    f.cellx2 += f.movedx;
+    f.celly1 += f.movedy;
+    f.celly2 += f.movedy;
+
+    const Colour under = f.surface.point(f.cellx1, f.celly1);
+    if (!f.isBackground(under) || f.isMaze(under))
+        return Stage::A;
+    if (f.patuse == 3 && f.patresume == 1 && f.backok == -1) {
+        resumePattern();
+        return Stage::C;
+    }
+    f.backok = 1;
+    return Stage::A;
+}

@@ -1,0 +1,180 @@
+#include "generator.h"
+
+#include "surface/form.h"
+
+namespace {
+
+constexpr int endItem = 9999;
+
+// 1 left, 2 right, 3 up, 4 down: each code's reverse.
+bool reverses(int code, int last)
+{
+    static constexpr int reverse[] = {0, 2, 1, 4, 3};
+    return code >= 1 && code <= 4 && last == reverse[code];
+}
+
+} // namespace
+
+int Generator::randomDirection()
+{
+    return int(4 * f.platform.rnd()) + 1;
+}
+
+void Generator::chooseDirection()
+{
+    if (f.patbreak == 1 && f.patuse == 1 && !headMoved() && f.movecode != 5)
+        f.patuse = 0;
+    if (f.patuse == 0) {
+        f.io.close(1);
+        f.patdir = randomDirection();
+        // A wandering head starts no pattern.
+        if (f.backok == -1) {
+            f.patdir = 3;
+            f.patuse = 3;
+            f.patresume = 1;
+        }
+    }
+    f.lastmovecode = f.movecode;
+    f.movecode = 0;
+    // The user's arrow key chooses the pattern during the coming event pass.
+    if (f.creator == -1 && f.patuse == 0)
+        f.patdir = 0;
+}
+
+void Generator::randomCode()
+{
+    if (f.patuse == 3)
+        f.movecode = randomDirection();
+    if (f.creator == -1)
+        f.movecode = 0;
+}
+
+// A pattern is opened at almost every step: its file is read once per run and then kept in
+// memory, apart from the program's own rewrites.
+void Generator::openPattern()
+{
+    f.io.openInputCached(1, Patterns::patternfile(f.mazetype, f.patdir));
+}
+
+Generator::Stage Generator::readPattern()
+{
+    if (f.patuse == 0 && f.patdir >= 1 && f.patdir <= 4)
+        openPattern();
+    if (f.patdir != 0 && f.patuse == 0) {
+        f.deadx1 = f.cellx1;
+        f.deady1 = f.celly1;
+        f.deadx2 = f.cellx2;
+        f.deady2 = f.celly2;
+    }
+    if (f.patuse == 0)
+        f.patuse = 1;
+    if (f.patdir == 0 && f.patuse != 3) {
+        if (f.patuse == 1)
+            f.patuse = 0;
+        f.movecode = 0;
+    }
+
+    // Each pass reads one more item: a rejected pattern code or a code 5 comes back here. The
+    // file's end bounds it, since a file that ends early reads as the end item.
+    for (;;) {
+        if (f.patdir != 0 && f.patuse != 3) {
+            int item = 0;
+            if (f.patresume == 2) {
+                // The resuming step was the pattern's first step.
+                if (f.mazetype == 0)
+                    item = f.patterns.readPatternItem(1);
+                f.patresume = 0;
+            }
+            if (item != endItem)
+                item = f.patterns.readPatternItem(1);
+            f.patcode = QString::number(item);
+            if (item == endItem) {
+                f.patuse = 0;
+                f.patdir = 0;
+                f.deadx1 = f.cellx1;
+                f.deady1 = f.celly1;
+                f.deadx2 = f.cellx2;
+                f.deady2 = f.celly2;
+                return Stage::D;
+            }
+            f.movecode = item;
+        }
+
+        if (f.upwatch != 1) {
+            const bool rejected = (!headMoved() && f.movecode == f.lastmovecode) ||
+                                  (f.backok == 1 && reverses(f.movecode, f.lastmovecode));
+            if (rejected) {
+                if (f.patdir != 0 && f.patuse != 3 && f.promptopen == 0)
+                    continue;
+                if (f.patuse == 3)
+                    return Stage::RandomCode;
+            }
+        } else {
+            if (f.promptopen == 0)
+                f.upwatchcount += 1;
+            if (f.cellx1 != f.markx || f.celly1 != f.marky || f.upwatchcount > 5)
+                f.upwatch = 0;
+            if (f.upwatchcount > 5)
+                f.backok = -1;
+            if (f.upwatch == 1)
+                f.movecode = int(f.upwatchcount);
+        }
+
+        f.lastx1 = f.cellx1;
+        f.lasty1 = f.celly1;
+        f.lastx2 = f.cellx2;
+        f.lasty2 = f.celly2;
+        f.movedx = 0;
+        f.movedy = 0;
+        if (f.promptopen == 1)
+            f.movecode = 0;
+        switch (int(f.movecode)) {
+        case 1:
+            f.movedx = -f.cellw;
+            break;
+        case 2:
+            f.movedx = int(f.cellw);
+            break;
+        case 3:
+            f.movedy = -f.cellh;
+            break;
+        case 4:
+            f.movedy = int(f.cellh);
+            break;
+        case 5:
+            if (f.upwatch != 1) {
+                f.backok = -1;
+                f.lastbackok = -1;
+                // Only a pattern holds a 5, and its next item is read at once.
+                if (f.patdir != 0 && f.patuse != 3)
+                    continue;
+                f.movecode = 0;
+            }
+            break;
+        default:
+            break;
+        }
+        if (f.movedx == 0 && f.movedy == 0 && f.movecode != 5)
+            return Stage::B;
+        return Stage::G;
+    }
+}
+
+void Generator::suspendPattern()
+{
+    f.patdir = 3;
+    f.patresume = 1;
+    f.patuse = 3;
+    f.io.close(1);
+}
+
+// The wandering head's first step into free ground picks up the pattern of that step's
+// direction again; its next turn starts with the painting.
+void Generator::resumePattern()
+{
+    f.patresume = 0;
+    f.patuse = 0;
+    f.patdir = f.movecode;
+    f.backok = 1;
+    f.patresume = 2;
+}

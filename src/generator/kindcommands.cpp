@@ -1,0 +1,155 @@
+#include "generator.h"
+
+#include "surface/form.h"
+
+namespace {
+const QString regularDrawingCaption = QStringLiteral("The Orvendel-(drawing picture for 'Regular mazes')");
+}
+
+// A choice between the computer's end-point options stays one: the underpass options of the
+// 3-d kinds become the largest solution.
+void Generator::endpointOption()
+{
+    if (f.endpointmode == 0)
+        return;
+    f.endpointmode = 1;
+    f.ui.largestsolution.setChecked(true);
+    f.ui.userplace.setChecked(false);
+    f.ui.mostunderpasses.setChecked(false);
+    f.ui.includeunderpasses.setChecked(false);
+}
+
+// A new blank drawing for regular mazes, in the window's colour.
+void Generator::rmazes_Click()
+{
+    if (!f.gate())
+        return;
+    Controls& ui = f.ui;
+    f.platform.maximize();
+
+    // A maze-coloured window would make the whole drawing passage: it takes a border colour.
+    const Colour window = f.surface.backColour();
+    if (f.isMaze(window))
+        for (int k = 1; k <= 16; ++k) { // each slot once
+            const Colour c = f.border(k);
+            if (!f.isMaze(c) && (c < 299 || c > 401)) {
+                if (c != window)
+                    f.surface.setBackColour(c);
+                break;
+            }
+        }
+    if (f.mazetype != 0) {
+        f.patsetname.clear();
+        ui.File3.refresh();
+        ui.File4.refresh();
+    }
+    ui.create3dpipe.setEnabled(false);
+    for (MenuItem* item : {&ui.createreg, &ui.create3d}) {
+        item->setVisible(true);
+        item->setEnabled(true);
+    }
+    ui.changewallsize.setEnabled(false);
+    for (MenuItem* item : {&ui.mazemode1, &ui.lengthp}) {
+        item->setVisible(false);
+        item->setEnabled(false);
+    }
+    f.surface.clearPicture();
+    ui.setCaption(regularDrawingCaption);
+    f.mazetype = 0;
+
+    f.surface.setPersistent(true);
+    f.surface.fillbox(0, 0, f.surface.width(), f.surface.height(), f.surface.backColour());
+    f.surface.setPersistent(false);
+
+    f.cellx1 = f.cellw;
+    f.celly1 = f.cellh;
+    f.cellx2 = f.cellx1 + f.cellw - 1;
+    f.celly2 = f.celly1 + f.cellh - 1;
+    f.stepx = f.cellw;
+    f.stepy = f.cellh;
+    f.lastx1 = f.cellx1;
+    f.lasty1 = f.celly1;
+    f.lastx2 = f.cellx2;
+    f.lasty2 = f.celly2;
+    for (Var* corner :
+         {&f.startx1, &f.starty1, &f.startx2, &f.starty2, &f.finishx1, &f.finishy1, &f.finishx2, &f.finishy2})
+        *corner = 0;
+    f.creator = -1;
+    f.nostroke = 1;
+    f.spanx = f.cellx2 - f.cellx1;
+    f.spany = f.celly2 - f.celly1;
+    f.imported = 0;
+    f.symmetry = 0;
+    f.drawoff = 0;
+    f.drawcolor = f.surface.backColour();
+}
+
+void Generator::createreg_Click()
+{
+    if (!f.gate())
+        return;
+    Controls& ui = f.ui;
+    if (f.mazetype != 0) {
+        ui.File3.refresh();
+        ui.File4.refresh();
+        f.patsetname.clear();
+    }
+    auto chooseRegular = [&] {
+        f.mazetype = 0;
+        ui.createreg.setChecked(true);
+        ui.create3d.setChecked(false);
+        ui.create3dpipe.setChecked(false);
+        f.stepy = f.cellh;
+        f.stepx = f.cellw;
+    };
+
+    if (f.mode == 0) {
+        endpointOption();
+        ui.setCaption(regularDrawingCaption);
+        if (f.mazetype == 1)
+            f.nostroke = 1;
+        chooseRegular();
+        return;
+    }
+    if (ui.createreg.checked())
+        return;
+
+    // Another kind is shown: making starts again with a regular maze from the accepted drawing.
+    persistentSwitch();
+    finishRestore();
+    ui.nrefresh.setVisible(false);
+    f.shortunderpass = 1;
+    f.patdir = 0;
+    f.movecode = 0;
+    f.io.close(1);
+    f.mode = 1;
+    endpointOption();
+    ui.setCaption(QStringLiteral("The Orvendel-(creating 2d-maze)"));
+    if (f.mazetype == 1) {
+        f.nostroke = 1;
+        Var* pipe[] = {&f.pipestartx1,  &f.pipestarty1,  &f.pipestartx2,  &f.pipestarty2,
+                       &f.pipefinishx1, &f.pipefinishy1, &f.pipefinishx2, &f.pipefinishy2};
+        const Var* ends[] = {&f.startx1,  &f.starty1,  &f.startx2,  &f.starty2,
+                             &f.finishx1, &f.finishy1, &f.finishx2, &f.finishy2};
+        for (int k = 0; k < 8; ++k)
+            *pipe[k] = *ends[k];
+    }
+    chooseRegular();
+    scanRestart();
+    randomPatterns(false);
+    scanRestart();
+    f.createmode = f.mode;
+    f.pasteSnapshot(QStringLiteral("drawing1.bmp"));
+    f.underpassstate = 0;
+    f.cellx1 = f.startx1;
+    f.celly1 = f.starty1;
+    f.cellx2 = f.startx2;
+    f.celly2 = f.starty2;
+    f.genx1 = f.startx1;
+    f.geny1 = f.starty1;
+    f.genx2 = f.startx2;
+    f.geny2 = f.starty2;
+    f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
+    headMark();
+    f.mode = 1;
+}
