@@ -141,7 +141,7 @@ TEST(ColourShift, NewMazeWhilePlacingUndoesTheShift)
         h.f.mode = 1;
     });
     Colour makingStart = 0, makingEnd = 0;
-    h.when([&h] { return h.f.mode == 1 && h.f.prevmode == 2; },
+    h.when([&h] { return makingLoopRuns(h); },
            [&] {
                makingStart = h.f.startcolor;
                makingEnd = h.f.endcolor;
@@ -486,6 +486,30 @@ TEST(FinishFallback, FailedScanPutsTheFinishOnTheMaze)
     EXPECT_EQ(QPoint(f.finishx1, f.finishy1), QPoint(maze.x1(last), maze.y1(maze.rows - 1)));
     EXPECT_GE(f.finishx2, 0);
     EXPECT_EQ(s.point(f.finishx1, f.finishy1), int(f.endcolor));
+}
+
+} // namespace
+
+namespace {
+
+// The whole road with the real generator: draw, the computer makes the maze, "Solve maze".
+TEST(SolvePass, ComputerMadeMazeIsSolved)
+{
+    for (unsigned seed : {1u, 2u, 3u}) {
+        Harness h(200, 150, seed);
+        h.begin();
+        drawPicture(h);
+        h.then([&h] { h.ui.cgenerate.trigger(); });
+        h.then([&h] { h.ui.newmaze.trigger(); });
+        h.when([&h] { return h.ui.caption() == QStringLiteral("The Orvendel-(placing start and finish)"); },
+               [&h] { h.ui.solvemaze.trigger(); });
+        QImage solved;
+        h.when([&h] { return h.f.mode == 4; }, [&] { solved = h.surface.persistentImage(); });
+        ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone) << "seed " << seed;
+        EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(computer has solved maze)"));
+        EXPECT_TRUE(trailSolvesMaze(solvedPicture(h.f, picture(h, QStringLiteral("drawing2.bmp")), solved)))
+            << "seed " << seed;
+    }
 }
 
 } // namespace

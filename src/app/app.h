@@ -60,9 +60,6 @@ public:
     // The batch's progress line in the menu item "printing".
     void printprogress();
 
-    // The maze colour of the head's region (the generator's mixcolors, once it is merged).
-    void headregioncolour();
-
     // The end-point colours while they are on the screen: one unit off their palette colour.
     Colour shiftoff(Colour c) const;
     Colour shiftback(Colour c) const;

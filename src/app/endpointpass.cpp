@@ -34,7 +34,7 @@ void App::endpointpass()
     if (!f.isMaze(s.point(f.finishx1, f.finishy1)) && s.point(f.finishx1, f.finishy1) != f.cursorcolor)
         f.solver.finishonmaze();
 
-    headregioncolour();
+    f.generator.mixcolors();
     s.fillbox(f.cellx1, f.celly1, f.cellx2, f.celly2, int(f.mazecolor));
     const Colour underStart = s.point(f.startx1, f.starty1);
     if (underStart != f.startcolor && f.isMaze(underStart)) {
@@ -151,9 +151,6 @@ void App::solvepass()
             fillSquare(f, f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.colorunderfinish));
     }
 }
-
-// The maze colour of the head's region, which paints the head square before placing.
-void App::headregioncolour() {}
 
 Colour App::shiftoff(Colour c) const
 {

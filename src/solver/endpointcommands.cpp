@@ -168,7 +168,7 @@ void Solver::rfinish_Click()
             s.fillbox(f.lastx1, f.lasty1, f.cellx2, f.celly2, int(f.mazecolor));
             s.fillbox(f.cellx1, f.celly1, f.lastx2, f.lasty2, int(f.mazecolor));
         }
-        f.app.headregioncolour();
+        f.generator.mixcolors();
         s.fillbox(f.cellx1, f.celly1, f.cellx2, f.celly2, int(f.mazecolor));
         if (f.stoptofinish == 1 && passageOrHead(s.point(f.startx1, f.starty1)) &&
             passageOrHead(s.point(f.finishx1, f.finishy1))) {

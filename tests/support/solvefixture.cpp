@@ -128,9 +128,14 @@ SolvedPicture solvedPicture(const Form& f, const QImage& before, const QImage& a
     return s;
 }
 
+bool makingLoopRuns(Harness& h)
+{
+    return h.f.mode == 1 && h.ui.caption().startsWith(QStringLiteral("The Orvendel-(creating"));
+}
+
 void makeFixtureMaze(Harness& h, int wall, unsigned seed)
 {
-    h.when([&h] { return h.f.mode == 1 && h.f.prevmode != 1; },
+    h.when([&h] { return makingLoopRuns(h); },
            [&h, wall, seed] {
                Form& f = h.f;
                paintMaze(h.surface, wall, seed, f.color(1), f.maze(1));

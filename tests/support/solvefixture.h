@@ -27,6 +27,8 @@ SolvedPicture solvedPicture(const Form& f, const QImage& before, const QImage& a
 // The main loop with the generator stood in for: once the maze pass runs the making loop, a
 // fixture maze is painted and reported complete, as the generator leaves a finished maze.
 void makeFixtureMaze(Harness& h, int wall = 10, unsigned seed = 4);
+// The maze pass has started the making loop.
+bool makingLoopRuns(Harness& h);
 // In the drawing stage: a black picture (background) in a grey frame (border).
 void drawPicture(Harness& h);
 // From "Click to Begin" to the placing stage of a fixture maze.
