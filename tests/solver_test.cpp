@@ -306,3 +306,61 @@ TEST(Play, ComputerTakesOverFromThePlayer)
 }
 
 } // namespace
+
+namespace {
+
+// With auto-minimize on, a computer solve minimises the window once and brings it back solved.
+TEST(AutoMinimize, ComputerSolveMinimisesOnceAndRestoresWhenSolved)
+{
+    Harness h(200, 150);
+    Form& f = h.f;
+    setUpMaze(f, 10, 2);
+    f.automin = 1;
+    setUpSolve(f);
+    int whileSolving = -1;
+    h.when([&] { return f.mode == 3 && f.pathlength > 5; }, [&] { whileSolving = h.platform.minimizes; });
+    h.when([&] { return f.mode == 4; });
+    ASSERT_EQ(runDirect(h, [&] { f.solver.solvingmaze(); }), LoopEnd::ScriptDone);
+    EXPECT_EQ(whileSolving, 1);
+    EXPECT_EQ(h.platform.minimizes, 1);
+    EXPECT_EQ(h.platform.maximizes, 1);
+}
+
+// A player's solve is not minimised.
+TEST(AutoMinimize, PlayIsNotMinimised)
+{
+    Harness h(200, 150);
+    Form& f = h.f;
+    setUpMaze(f, 10, 2);
+    f.automin = 1;
+    h.ui.playmodeoff.setChecked(false);
+    h.ui.easymode.setChecked(true);
+    setUpSolve(f);
+    h.then({});
+    h.then({});
+    runDirect(h, [&] { f.solver.solvingmaze(); });
+    EXPECT_EQ(h.platform.minimizes, 0);
+}
+
+// An end-point option chosen during a solve sends it back to placing, on the maze as it was.
+TEST(SolvingLoop, ChangedEndPointOptionLeavesForPlacing)
+{
+    Harness h(200, 150);
+    Form& f = h.f;
+    setUpMaze(f, 10, 2);
+    setUpSolve(f);
+    const QImage before = f.surface.persistentImage();
+    h.when([&] { return f.pathlength > 5; }, [&] { h.ui.largestsolution.trigger(); });
+    h.when([] { return false; });
+    ASSERT_EQ(runDirect(h, [&] { f.solver.solvingmaze(); }), LoopEnd::Returned);
+    EXPECT_EQ(f.mode, 2);
+    EXPECT_EQ(f.finishfound, 0);
+    // The finish was shown, so it is painted over for the search.
+    QImage expected = before;
+    for (int y = f.savefinishy1; y <= f.savefinishy2; ++y)
+        for (int x = f.savefinishx1; x <= f.savefinishx2; ++x)
+            expected.setPixel(x, y, toQRgb(f.maze(1)));
+    EXPECT_EQ(f.surface.persistentImage(), expected);
+}
+
+} // namespace
