@@ -119,15 +119,15 @@ TEST(ColourShift, EverySixteenEntryShiftsOffAndBack)
     setUpMaze(h.f, 10, 1);
     for (int k = 1; k <= 16; ++k) {
         const Colour c = h.f.color(k);
-        const Colour shifted = h.f.app.shiftoff(c);
+        const Colour shifted = h.f.app.shiftOff(c);
         EXPECT_EQ(shifted, k <= 12 ? c + 1 : c - 1) << "entry " << k;
         EXPECT_EQ(shifted >> 8, c >> 8) << "only red changes, entry " << k;
         for (int j = 1; j <= 16; ++j)
             EXPECT_NE(shifted, h.f.color(j)) << "entry " << k;
-        EXPECT_EQ(h.f.app.shiftback(shifted), c) << "entry " << k;
+        EXPECT_EQ(h.f.app.shiftBack(shifted), c) << "entry " << k;
     }
-    EXPECT_EQ(h.f.app.shiftoff(0x123456), 0x123456);
-    EXPECT_EQ(h.f.app.shiftback(0x123456), 0x123456);
+    EXPECT_EQ(h.f.app.shiftOff(0x123456), 0x123456);
+    EXPECT_EQ(h.f.app.shiftBack(0x123456), 0x123456);
 }
 
 TEST(ColourShift, NewMazeWhilePlacingUndoesTheShift)
@@ -147,8 +147,8 @@ TEST(ColourShift, NewMazeWhilePlacingUndoesTheShift)
                makingEnd = h.f.endcolor;
            });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
-    EXPECT_EQ(placingStart, h.f.app.shiftoff(makingStart));
-    EXPECT_EQ(placingEnd, h.f.app.shiftoff(makingEnd));
+    EXPECT_EQ(placingStart, h.f.app.shiftOff(makingStart));
+    EXPECT_EQ(placingEnd, h.f.app.shiftOff(makingEnd));
     EXPECT_NE(placingStart, makingStart);
 }
 
@@ -285,7 +285,7 @@ TEST(PlacingKeys, ColourKeysStepThroughTheBorderColours)
 {
     Placing p;
     // Borders are entries 9 to 16; 16 (white) is the maze colour and is skipped.
-    p.f.startcolor = p.f.app.shiftoff(p.f.color(9));
+    p.f.startcolor = p.f.app.shiftOff(p.f.color(9));
     p.key(88); // X
     EXPECT_EQ(p.f.startcolor, p.f.color(10) + 1);
     EXPECT_EQ(p.f.redrawstart, 1);
@@ -294,14 +294,14 @@ TEST(PlacingKeys, ColourKeysStepThroughTheBorderColours)
     p.key(90); // Z again: entries 1 to 8 are backgrounds, nothing below
     EXPECT_EQ(p.f.startcolor, p.f.color(9) + 1);
 
-    p.f.endcolor = p.f.app.shiftoff(p.f.color(15));
+    p.f.endcolor = p.f.app.shiftOff(p.f.color(15));
     p.f.redrawfinish = 0;
     p.key(77); // M: entry 16 is the maze colour, the finish keeps its colour
     EXPECT_EQ(int(p.f.endcolor), p.f.color(15) - 1);
     EXPECT_EQ(p.f.redrawfinish, 1);
     p.key(78); // N
     EXPECT_EQ(int(p.f.endcolor), p.f.color(14) - 1);
-    p.f.endcolor = p.f.app.shiftoff(p.f.color(12));
+    p.f.endcolor = p.f.app.shiftOff(p.f.color(12));
     p.key(77); // from entry 12 (+1) to entry 13 (-1)
     EXPECT_EQ(int(p.f.endcolor), p.f.color(13) - 1);
 }

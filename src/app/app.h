@@ -56,13 +56,13 @@ public:
     void Text3_KeyDown(int keycode);
     void stopallprintings_Click();
     // Prints the window image as one page; false when it failed (a batch then stops).
-    bool printpage();
+    bool printPage();
     // The batch's progress line in the menu item "printing".
-    void printprogress();
+    void printProgress();
 
     // The end-point colours while they are on the screen: one unit off their palette colour.
-    Colour shiftoff(Colour c) const;
-    Colour shiftback(Colour c) const;
+    Colour shiftOff(Colour c) const;
+    Colour shiftBack(Colour c) const;
 
     // The built-in title picture, 800 x 600.
     static QImage titlePicture();
@@ -93,8 +93,8 @@ private:
     void solvepass();
 
     // Printing
-    void openprintprompt(int request);
-    void stopbatch();
+    void openPrintPrompt(int request);
+    void stopBatch();
     bool pdfToldForBatch = false;
 
     // Slide show

@@ -32,7 +32,7 @@ void App::endpointpass()
     f.solver.settleends();
     // Where every rule failed the finish still goes on the maze, never on a square off the surface.
     if (!f.isMaze(s.point(f.finishx1, f.finishy1)) && s.point(f.finishx1, f.finishy1) != f.cursorcolor)
-        f.solver.finishonmaze();
+        f.solver.finishOnMaze();
 
     f.generator.mixcolors();
     s.fillbox(f.cellx1, f.celly1, f.cellx2, f.celly2, int(f.mazecolor));
@@ -73,10 +73,10 @@ void App::endpointpass()
     // finish is drawn in its shifted colour, so that is the colour looked for.
     const bool finishMoved = f.lastfinishx1 != f.finishx1 || f.lastfinishy1 != f.finishy1;
     if (f.makestage > 2 && (searchPending(f) || finishMoved) &&
-        s.point(f.lastfinishx1 + 1, f.lastfinishy1 + 1) == shiftoff(f.endcolor))
+        s.point(f.lastfinishx1 + 1, f.lastfinishy1 + 1) == shiftOff(f.endcolor))
         fillSquare(f, f.lastfinishx1, f.lastfinishy1, f.lastfinishx2, f.lastfinishy2, int(f.colorunderfinish));
-    f.startcolor = shiftoff(f.startcolor);
-    f.endcolor = shiftoff(f.endcolor);
+    f.startcolor = shiftOff(f.startcolor);
+    f.endcolor = shiftOff(f.endcolor);
 
     f.solver.placesandf();
     f.prevmode = 2;
@@ -85,8 +85,8 @@ void App::endpointpass()
     f.savecolorunderstart = int(f.colorunderstart);
     f.savecolorunderfinish = int(f.colorunderfinish);
     if (f.mode < 2) {
-        f.startcolor = shiftback(f.startcolor);
-        f.endcolor = shiftback(f.endcolor);
+        f.startcolor = shiftBack(f.startcolor);
+        f.endcolor = shiftBack(f.endcolor);
     }
     f.laststartcolor = f.startcolor;
     f.lastendcolor = int(f.endcolor);
@@ -141,8 +141,8 @@ void App::solvepass()
         f.prevmode = 3;
     ui.srndpatterns.setVisible(true);
     f.mazeprinted = 0;
-    f.startcolor = shiftback(f.startcolor);
-    f.endcolor = shiftback(f.endcolor);
+    f.startcolor = shiftBack(f.startcolor);
+    f.endcolor = shiftBack(f.endcolor);
     if (f.mode == 2) {
         // The end points go before the end-point pass starts again.
         if (f.isMaze(f.colorunderstart))
@@ -152,7 +152,7 @@ void App::solvepass()
     }
 }
 
-Colour App::shiftoff(Colour c) const
+Colour App::shiftOff(Colour c) const
 {
     for (int k = 1; k <= 12; ++k)
         if (c == f.color(k))
@@ -163,7 +163,7 @@ Colour App::shiftoff(Colour c) const
     return c;
 }
 
-Colour App::shiftback(Colour c) const
+Colour App::shiftBack(Colour c) const
 {
     for (int k = 1; k <= 12; ++k)
         if (c == f.color(k) + 1)

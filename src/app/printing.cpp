@@ -31,19 +31,19 @@ void App::printfff_Click()
 {
     if (!f.gate())
         return;
-    printpage();
+    printPage();
 }
 
 // One page, the window image. Without a printer the page goes to a PDF file and the user is told
 // where: for a single print every time, for a batch once, so the batch runs on by itself. A page
 // that failed stops the batch: it is not counted as printed.
-bool App::printpage()
+bool App::printPage()
 {
     QString pdfFile;
     const bool batch = f.printkind != 0;
     if (!f.platform.print(f.surface.windowImage(), &pdfFile)) {
         if (batch) {
-            stopbatch();
+            stopBatch();
             f.platform.msgbox(QStringLiteral("Error: a page could not be printed, so the print batch has stopped."));
         } else {
             f.platform.msgbox(QStringLiteral("Error: the window could not be printed."));
@@ -65,7 +65,7 @@ bool App::printpage()
     return true;
 }
 
-void App::printprogress()
+void App::printProgress()
 {
     const int total = f.printtotal, left = total - f.printcount;
     f.ui.printing.setCaption(captionNumber(left) + QStringLiteral(" mazes left to print out of ") +
@@ -74,14 +74,14 @@ void App::printprogress()
 
 void App::printwithsolutions_Click()
 {
-    openprintprompt(1);
+    openPrintPrompt(1);
 }
 void App::printnosolutions_Click()
 {
-    openprintprompt(2);
+    openPrintPrompt(2);
 }
 
-void App::openprintprompt(int request)
+void App::openPrintPrompt(int request)
 {
     if (!f.gate())
         return;
@@ -150,7 +150,7 @@ void App::Text3_KeyDown(int keycode)
             f.printkind = int(f.printrequest);
             pdfToldForBatch = false;
             ui.stopallprintings.setVisible(true);
-            printprogress();
+            printProgress();
             ui.printing.setVisible(true);
             ui.printing.setEnabled(true);
             ui.printwithsolutions.setVisible(false);
@@ -181,11 +181,11 @@ void App::stopallprintings_Click()
 {
     if (!f.gate())
         return;
-    stopbatch();
+    stopBatch();
 }
 
 // The batch ends where it stands; printcount keeps its value.
-void App::stopbatch()
+void App::stopBatch()
 {
     Controls& ui = f.ui;
     f.printkind = 0;

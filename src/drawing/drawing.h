@@ -50,8 +50,8 @@ private:
     void placingkeys(int keycode);
     void playkeys(int keycode);
     // Placing: an end square moved one way, an end-point colour stepped through the borders.
-    void moveendsquare(bool finish, int direction);
-    void stependcolour(bool start, bool forward);
+    void moveEndSquare(bool finish, int direction);
+    void stepEndColour(bool start, bool forward);
 
     // Keys of the drawing stage that do more than move or size the square.
     void colourforward();

@@ -37,31 +37,31 @@ void Drawing::placingkeys(int keycode)
     case 38:
     case 39:
     case 40:
-        moveendsquare(true, arrowDirection(keycode));
+        moveEndSquare(true, arrowDirection(keycode));
         break;
     case 74:
-        moveendsquare(false, Left);
+        moveEndSquare(false, Left);
         break; // J
     case 76:
-        moveendsquare(false, Right);
+        moveEndSquare(false, Right);
         break; // L
     case 73:
-        moveendsquare(false, Up);
+        moveEndSquare(false, Up);
         break; // I
     case 75:
-        moveendsquare(false, Down);
+        moveEndSquare(false, Down);
         break; // K
     case 88:
-        stependcolour(true, true);
+        stepEndColour(true, true);
         break; // X
     case 90:
-        stependcolour(true, false);
+        stepEndColour(true, false);
         break; // Z
     case 77:
-        stependcolour(false, true);
+        stepEndColour(false, true);
         break; // M
     case 78:
-        stependcolour(false, false);
+        stepEndColour(false, false);
         break; // N
     default:
         break;
@@ -70,7 +70,7 @@ void Drawing::placingkeys(int keycode)
 
 // One cell along a corridor; else over one wall onto the next passage (regular and 3d kinds);
 // else, on a pipe maze, over the other end point when it sits right next to the square.
-void Drawing::moveendsquare(bool finish, int direction)
+void Drawing::moveEndSquare(bool finish, int direction)
 {
     Surface& s = f.surface;
     Var& x1 = finish ? f.finishx1 : f.startx1;
@@ -128,7 +128,7 @@ void Drawing::moveendsquare(bool finish, int direction)
 
 // Steps an end-point colour through the border slots, skipping slots that hold a placeholder or
 // a background or maze colour; the colour stays one unit off its palette entry.
-void Drawing::stependcolour(bool start, bool forward)
+void Drawing::stepEndColour(bool start, bool forward)
 {
     Colour colour = start ? f.startcolor : int(f.endcolor);
     if (start)
@@ -136,7 +136,7 @@ void Drawing::stependcolour(bool start, bool forward)
     else
         f.redrawfinish = 1;
     f.tempcolor = colour;
-    Colour c = f.app.shiftback(colour);
+    Colour c = f.app.shiftBack(colour);
     int k = 0;
     if (forward) {
         for (int j = 1; j <= 15 && k == 0; ++j)

@@ -17,9 +17,9 @@ void Solver::sandf_Click()
 {
     if (!f.gate())
         return;
-    if (f.mode == 1 && !mazeholdsthreecells())
+    if (f.mode == 1 && !mazeHoldsThreeCells())
         return;
-    if (f.mode == 3 && searchrunning()) {
+    if (f.mode == 3 && searchRunning()) {
         const Colour corner = f.surface.point(f.finishx1, f.finishy1);
         if (corner != f.endcolor && f.isMaze(corner)) {
             f.finishx1 = -100;
@@ -33,7 +33,7 @@ void Solver::sandf_Click()
 }
 
 // While making, placing needs at least three cells of maze, the head's cell counted.
-bool Solver::mazeholdsthreecells()
+bool Solver::mazeHoldsThreeCells()
 {
     Surface& s = f.surface;
     const bool persistent = s.persistent();
@@ -70,20 +70,20 @@ void Solver::userplace_Click()
 
 void Solver::largestsolution_Click()
 {
-    searchoption(1);
+    searchOption(1);
 }
 void Solver::includeunderpasses_Click()
 {
-    searchoption(2);
+    searchOption(2);
 }
 void Solver::mostunderpasses_Click()
 {
-    searchoption(3);
+    searchOption(3);
 }
 
 // Options 1 to 3: the computer looks for the finish. Chosen while placing, the shown finish is
 // erased and the placing loop starts the search at once.
-void Solver::searchoption(int n)
+void Solver::searchOption(int n)
 {
     if (!f.gate())
         return;
@@ -143,7 +143,7 @@ void Solver::rfinish_Click()
     if (mode == 2) {
         // A maze whose cells the scan never examines still gets a finish the solver can reach.
         if (Square{f.finishx1, f.finishy1, f.finishx2, f.finishy2} == none)
-            finishonmaze();
+            finishOnMaze();
         f.lastx1 = int(f.startx1);
         f.lasty1 = int(f.starty1);
         f.lastx2 = int(f.startx2);
@@ -160,7 +160,7 @@ void Solver::rfinish_Click()
             f.colorunderfinish = underFinish;
         s.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, f.startcolor);
         s.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.endcolor));
-        savefinish();
+        saveFinish();
     }
     if (mode == 1 && f.cellx1 == f.finishx1 && f.celly1 == f.finishy1) {
         // The head stands on the new finish: its cell is finished off as the generator would.

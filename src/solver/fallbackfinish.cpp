@@ -10,7 +10,7 @@
 // forever. The cells joined to the start are walked breadth first through their painted gaps;
 // the last one reached, the farthest from the start, becomes the finish. With no cell joined to
 // the start the finish is the start's own square.
-void Solver::finishonmaze()
+void Solver::finishOnMaze()
 {
     const int cw = f.cellw, ch = f.cellh;
     const int px = std::max(int(f.stepx), cw), py = std::max(int(f.stepy), ch);

@@ -2,7 +2,7 @@
 
 #include "surface/form.h"
 
-bool Solver::searchrunning() const
+bool Solver::searchRunning() const
 {
     return f.endpointmode != 0 && f.finishfound == 0;
 }
@@ -11,7 +11,7 @@ bool Solver::searchrunning() const
 // on the start corner are counted.
 void Solver::endsolution2()
 {
-    if (!searchrunning())
+    if (!searchRunning())
         return;
     if (f.playlevel != 0) {
         f.userplaylevel = int(f.playlevel);
@@ -23,9 +23,9 @@ void Solver::endsolution2()
 
 // The head becomes the finish candidate when its trail is longer, or for option 3 when it
 // passed more underpasses. Ties keep the square reached first.
-void Solver::candidatetest()
+void Solver::candidateTest()
 {
-    if (!searchrunning())
+    if (!searchRunning())
         return;
     const int length = f.pathlength, best = f.bestlength, mode = f.endpointmode;
     const int under = f.underpasses, bestUnder = f.bestunderpasses;
@@ -45,7 +45,7 @@ void Solver::endsolution()
 {
     Surface& s = f.surface;
     const int x1 = f.startx1, y1 = f.starty1, cw = f.cellw, ch = f.cellh;
-    const int cx = centrex(x1), cy = centrey(y1);
+    const int cx = centreX(x1), cy = centreY(y1);
     // Each side: a gap pixel that must be passage, a trail pixel in the neighbour
     // (none below), and the segment to paint over. The gap pixels lie on the square's first row
     // or column, off the trail's centre line even for the smallest wall size.
@@ -72,12 +72,12 @@ void Solver::endsolution()
     }
 }
 
-void Solver::searchdone()
+void Solver::searchDone()
 {
     endsolution();
     // No square ever scored (the start has no way out): the finish must still stand on the maze.
     if (f.finishx1 == -100 && f.finishy1 == -100)
-        finishonmaze();
+        finishOnMaze();
     f.colorunderfinishnew = f.surface.point(f.finishx1, f.finishy1);
     f.colorunderfinish = f.surface.point(f.finishx1, f.finishy1);
     f.surface.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, int(f.colorunderstart));

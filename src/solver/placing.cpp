@@ -45,7 +45,7 @@ void Solver::placesandf()
 
     // Ends on "Solve maze", a search or batch page to solve, or a request for another stage.
     for (;;) {
-        placingmenus();
+        placingMenus();
         if (f.promptopen != 1) {
             const Square start{f.startx1, f.starty1, f.startx2, f.starty2};
             const Square finish{f.finishx1, f.finishy1, f.finishx2, f.finishy2};
@@ -71,13 +71,13 @@ void Solver::placesandf()
             const bool finishShown = f.endpointmode == 0 || f.finishfound != 0;
             if (finishShown && (anyMoved || f.redrawfinish == 1)) {
                 fill(s, finish, int(f.endcolor));
-                savefinish();
+                saveFinish();
             }
             // A finished search gives the user's play level back.
             if (f.endpointmode != 0 && f.finishfound != 0 && f.userplaylevel != 0)
                 f.playlevel = int(f.userplaylevel);
 
-            if (searchrunning()) {
+            if (searchRunning()) {
                 if (f.redrawends == 0 && finishMoved)
                     fill(s, finish, int(f.colorunderfinishnew));
                 fill(s, drawnFinish, int(f.colorunderfinish));
@@ -91,9 +91,9 @@ void Solver::placesandf()
             if (f.printkind != 0) {
                 fill(s, start, f.startcolor);
                 fill(s, finish, int(f.endcolor));
-                savefinish();
+                saveFinish();
                 // A page that failed has stopped the batch; placing goes on as usual.
-                if (f.app.printpage()) {
+                if (f.app.printPage()) {
                     f.mazeprinted = 1;
                     if (f.printkind == 1) {
                         f.mode = 3;
@@ -116,7 +116,7 @@ void Solver::placesandf()
     }
 }
 
-void Solver::savefinish()
+void Solver::saveFinish()
 {
     f.savefinishx1 = int(f.finishx1);
     f.savefinishy1 = int(f.finishy1);
@@ -125,7 +125,7 @@ void Solver::savefinish()
 }
 
 // The menus of every placing turn.
-void Solver::placingmenus()
+void Solver::placingMenus()
 {
     Controls& ui = f.ui;
     if (f.printkind == 0) {
@@ -139,7 +139,7 @@ void Solver::placingmenus()
             ui.printnosolutions.setVisible(true);
         }
     } else {
-        f.app.printprogress();
+        f.app.printProgress();
     }
     for (MenuItem* item : {&ui.keysdrawing, &ui.fddf, &ui.keysmaze, &ui.keysanswer})
         item->setVisible(false);

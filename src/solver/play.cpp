@@ -26,7 +26,7 @@ void Solver::easymode_Click()
         return;
     tickOnly(f.ui.easymode, {&f.ui.playmodeoff, &f.ui.hardmode});
     // During a search only the ticks change; the next solve reads them.
-    if (searchrunning())
+    if (searchRunning())
         return;
     if (f.mode == 3)
         f.ui.setCaption(QStringLiteral("The Orvendel-(user is solving maze)"));
@@ -41,7 +41,7 @@ void Solver::hardmode_Click()
     if (!f.gate())
         return;
     tickOnly(f.ui.hardmode, {&f.ui.playmodeoff, &f.ui.easymode});
-    if (searchrunning())
+    if (searchRunning())
         return;
     if (f.mode == 3)
         f.ui.setCaption(QStringLiteral("The Orvendel-(user is solving maze)"));
@@ -57,7 +57,7 @@ void Solver::playmodeoff_Click()
         return;
     if (f.ui.playmodeoff.checked())
         return;
-    const bool searching = searchrunning();
+    const bool searching = searchRunning();
     if (f.mode == 3 && !searching)
         f.ui.setCaption(QStringLiteral("The Orvendel-(computer is solving maze)"));
     if (f.mode >= 3 && f.automin == 1)
@@ -66,12 +66,12 @@ void Solver::playmodeoff_Click()
     f.playlevel = 0;
     f.userplaylevel = 0;
     if (!searching && f.mode >= 3)
-        computertakesover(f.notrail == 1 && f.promptopen == 0);
+        computerTakesOver(f.notrail == 1 && f.promptopen == 0);
 }
 
 // With the trail on the computer goes on from the player's square along the player's trail;
 // without it the player's walk left nothing, so it starts again from the start square.
-void Solver::computertakesover(bool fromStart)
+void Solver::computerTakesOver(bool fromStart)
 {
     if (fromStart) {
         f.cellx1 = int(f.startx1);
@@ -105,7 +105,7 @@ void Solver::handsolvetocomputer()
     tickOnly(f.ui.playmodeoff, {&f.ui.easymode, &f.ui.hardmode});
     f.playlevel = 0;
     f.userplaylevel = 0;
-    computertakesover(f.notrail == 1 && f.promptopen == 0);
+    computerTakesOver(f.notrail == 1 && f.promptopen == 0);
 }
 
 void Solver::leavetrail_Click()
@@ -130,7 +130,7 @@ void Solver::initsolving()
         if (!f.isMaze(f.mazecolor))
             f.mazecolor = int(f.maze(1));
     }
-    if (!searchrunning()) {
+    if (!searchRunning()) {
         // The last ticked item wins.
         if (f.ui.playmodeoff.checked())
             f.playlevel = 0;
@@ -148,7 +148,7 @@ void Solver::initsolving()
 // computer: the picture and the player's place are put right once, at the top of the pass.
 void Solver::loadthispic()
 {
-    if (f.promptopen != 0 || searchrunning() || f.playlevel == 0)
+    if (f.promptopen != 0 || searchRunning() || f.playlevel == 0)
         return;
     if (f.solvenotrail == f.notrail && !(f.notrail == 1 && f.solveplaylevel == 0))
         return;

@@ -4,7 +4,7 @@
 
 // The player's part of a pass: the hard reset, and without a trail the player's square drawn at
 // its new place with the corridor put back behind it. The keys moved the square already.
-void Solver::playerstep(Colour colorunderplayer)
+void Solver::playerStep(Colour colorunderplayer)
 {
     Surface& s = f.surface;
     if (f.playlevel == 2 && f.cellx1 == f.markx && f.celly1 == f.marky) {

@@ -61,48 +61,48 @@ public:
     void easymode_Click();
     void hardmode_Click();
     void leavetrail_Click();
-    void searchoption(int n);
-    bool mazeholdsthreecells();
+    void searchOption(int n);
+    bool mazeHoldsThreeCells();
 
     // Start of every solve: the play level from the ticks.
     void initsolving();
     // The restart rule at the top of every solving pass.
     void loadthispic();
     // The computer goes on from where the player is.
-    void computertakesover(bool fromStart);
+    void computerTakesOver(bool fromStart);
 
     // Passage, start and finish colours: what the walker and the player may step on.
     bool passable(Colour c) const;
     bool passableAt(int x, int y) const;
     // Centre of a square with top-left corner (x1, y1), where the trail runs.
-    int centrex(int x1) const;
-    int centrey(int y1) const;
+    int centreX(int x1) const;
+    int centreY(int y1) const;
 
     // One solving pass, in the order the loop runs them.
-    bool leftsquareopen() const;
-    void trailstep();
-    void candidatetest();
-    void playerstep(Colour colorunderplayer);
+    bool leftSquareOpen() const;
+    void trailStep();
+    void candidateTest();
+    void playerStep(Colour colorunderplayer);
     void bookkeeping();
-    void walkerstep();
+    void walkerStep();
 
     // Finish search: per pass, and the trail stubs at the start when it is done.
     void endsolution2();
     void endsolution();
-    bool searchrunning() const;
+    bool searchRunning() const;
     // A finish on the maze when every rule found none: the cell farthest from the start.
-    void finishonmaze();
+    void finishOnMaze();
 
     // Placing: the menus of every turn, and the finish the user placed.
-    void placingmenus();
-    void savefinish();
+    void placingMenus();
+    void saveFinish();
 
     // Ways out of the solving loop.
-    bool solvedsequence();
-    void solvedwait();
-    void optionchanged();
-    void searchdone();
-    void restoresavedcolours();
+    bool solvedSequence();
+    void solvedWait();
+    void optionChanged();
+    void searchDone();
+    void restoreSavedColours();
 
 private:
     Form& f;

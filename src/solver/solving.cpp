@@ -26,7 +26,7 @@ void Solver::solvingmaze()
     // Ends on a stage request, a changed end-point option, a finished search or a printed answer.
     for (;;) {
         if (f.printkind != 0)
-            f.app.printprogress();
+            f.app.printProgress();
         loadthispic();
         if (f.promptopen == 0)
             f.solveplaylevel = int(f.playlevel);
@@ -41,7 +41,7 @@ void Solver::solvingmaze()
             f.surface.setPersistent(true);
         f.app.keysmenu();
         if (f.endpointmode != f.solveendpointmode && f.promptopen == 0) {
-            optionchanged();
+            optionChanged();
             return;
         }
         f.app.mazemenus();
@@ -50,25 +50,25 @@ void Solver::solvingmaze()
         if (f.printtotal == 0)
             f.app.printmenus();
         endsolution2();
-        if (searchrunning() && f.walkx == f.startx1 && f.walky == f.starty1 && (f.starthits == 2 || f.movedx == 1)) {
-            searchdone();
+        if (searchRunning() && f.walkx == f.startx1 && f.walky == f.starty1 && (f.starthits == 2 || f.movedx == 1)) {
+            searchDone();
             return;
         }
         // A finish reached while a prompt is open counts once it closes.
         if (f.promptopen == 0 && f.cellx1 == f.finishx1 && f.celly1 == f.finishy1 &&
             (f.endpointmode == 0 || f.finishfound == 1)) {
-            if (solvedsequence())
-                solvedwait();
+            if (solvedSequence())
+                solvedWait();
             return;
         }
 
         f.tempcolor = f.startcolor;
         if (f.playlevel == 0 || f.notrail == 0) {
-            trailstep();
-            candidatetest();
+            trailStep();
+            candidateTest();
         }
         if (f.playlevel != 0)
-            playerstep(colorunderplayer);
+            playerStep(colorunderplayer);
         bookkeeping();
 
         f.doevents();
@@ -78,18 +78,18 @@ void Solver::solvingmaze()
                 colorunderplayer = under;
         }
         const int mode = f.mode;
-        if (searchrunning() && leavesStage(mode))
+        if (searchRunning() && leavesStage(mode))
             f.playlevel = int(f.userplaylevel);
         if (mode == -6)
             return;
         f.prevmode = 3;
         if (mode == 2)
-            restoresavedcolours();
+            restoreSavedColours();
         if (leavesStage(mode))
             return;
 
         if (f.playlevel == 0 && f.promptopen == 0)
-            walkerstep();
+            walkerStep();
         f.underpass.maze3dunderpass();
         if (f.mazetype == 1 && f.shortunderpass == 0)
             f.underpass.mazethickunderpass();
@@ -98,16 +98,16 @@ void Solver::solvingmaze()
 
 // The head stands on the finish. Draws the last of the trail and the finish, then either prints
 // the answer page of a batch (false: the loop returns at once) or goes on to the solved wait.
-bool Solver::solvedsequence()
+bool Solver::solvedSequence()
 {
     Surface& s = f.surface;
     const int cw = f.cellw;
     const int e = 1 - f.shortunderpass;
 
-    f.hitflag = leftsquareopen() ? 1 : 0;
+    f.hitflag = leftSquareOpen() ? 1 : 0;
     if (f.hitflag == 0) {
         // The head came off an island through an underpass: a line across the island.
-        const int ly = centrey(f.lasty1), lx = centrex(f.lastx1);
+        const int ly = centreY(f.lasty1), lx = centreX(f.lastx1);
         if (f.cellx1 < f.lastx1 - cw || f.cellx1 > f.lastx1 + cw)
             s.fillbox(f.lastx1 - e, ly, f.lastx2 + e, ly, f.startcolor);
         if (f.celly1 != f.lasty1)
@@ -124,9 +124,9 @@ bool Solver::solvedsequence()
         s.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.endcolor));
     if (f.notrail == 1 && f.playlevel != 0 && f.promptopen == 0)
         s.fillbox(f.lastx1, f.lasty1, f.lastx2, f.lasty2, int(f.mazecolor));
-    const int cx = centrex(f.cellx1), cy = centrey(f.celly1);
-    f.lastcx = f.cellx1 != f.lastx1 ? centrex(f.lastx1) : cx;
-    f.lastcy = f.celly1 != f.lasty1 ? centrey(f.lasty1) : cy;
+    const int cx = centreX(f.cellx1), cy = centreY(f.celly1);
+    f.lastcx = f.cellx1 != f.lastx1 ? centreX(f.lastx1) : cx;
+    f.lastcy = f.celly1 != f.lasty1 ? centreY(f.lasty1) : cy;
     const bool trail = f.notrail == 0 || f.playlevel == 0;
     if (trail && f.hitflag != 0)
         s.fillbox(f.lastcx, f.lastcy, cx, cy, f.startcolor);
@@ -147,7 +147,7 @@ bool Solver::solvedsequence()
     if (trail)
         entrystub();
 
-    if (f.printkind == 1 && f.mazeprinted == 1 && f.app.printpage()) {
+    if (f.printkind == 1 && f.mazeprinted == 1 && f.app.printPage()) {
         f.mode = 1;
         if (f.printcount < f.printtotal.value())
             f.printcount = f.printcount + 1;
@@ -162,7 +162,7 @@ bool Solver::solvedsequence()
     return true;
 }
 
-void Solver::solvedwait()
+void Solver::solvedWait()
 {
     // Ends when the user asks for another stage; a request for stage 3 or 4 does not end it.
     for (;;) {
@@ -176,11 +176,11 @@ void Solver::solvedwait()
             break;
     }
     if (f.mode == 2)
-        restoresavedcolours();
+        restoreSavedColours();
 }
 
 // The end-point option changed under the solve: back to placing with the maze as it was.
-void Solver::optionchanged()
+void Solver::optionChanged()
 {
     f.pasteSnapshot(QStringLiteral("drawing2.bmp"));
     f.mode = 2;
@@ -210,7 +210,7 @@ void Solver::optionchanged()
     f.mode = 2;
 }
 
-void Solver::restoresavedcolours()
+void Solver::restoreSavedColours()
 {
     f.colorunderstartnew = int(f.savecolorunderstartnew);
     f.colorunderfinishnew = int(f.savecolorunderfinishnew);

@@ -4,7 +4,7 @@
 
 // Whether the square the head left this pass has a passable side. A closed one is an island
 // between two underpasses, which the head leaves only by a jump.
-bool Solver::leftsquareopen() const
+bool Solver::leftSquareOpen() const
 {
     if (f.mazetype == 2 || (f.mazetype == 1 && f.shortunderpass == 1))
         return passableAt(f.lastx1 - 1, f.lasty1) || passableAt(f.lastx2 + 1, f.lasty1) ||
@@ -20,12 +20,12 @@ bool Solver::leftsquareopen() const
 
 // Draws the head's last move as a line between cell centres, or erases it when the head came
 // back onto the trail, so that at the finish the trail is the solution path.
-void Solver::trailstep()
+void Solver::trailStep()
 {
     Surface& s = f.surface;
     const int cw = f.cellw;
     const bool moved = f.lastx1 != f.cellx1 || f.lasty1 != f.celly1;
-    f.hitflag = leftsquareopen() ? 1 : 0;
+    f.hitflag = leftSquareOpen() ? 1 : 0;
     const bool open = f.hitflag != 0;
     if (moved && open)
         f.pathlength += 1;
@@ -36,8 +36,8 @@ void Solver::trailstep()
     if (!onFinish && !onStart && corner != f.startcolor && corner != f.endcolor)
         f.mazecolor = corner;
 
-    const int cx = centrex(f.cellx1), cy = centrey(f.celly1);
-    const int lx = centrex(f.lastx1), ly = centrey(f.lasty1);
+    const int cx = centreX(f.cellx1), cy = centreY(f.celly1);
+    const int lx = centreX(f.lastx1), ly = centreY(f.lasty1);
     if (s.point(cx, cy) == f.startcolor) {
         f.tempcolor = int(f.mazecolor);
         if (moved && open)
@@ -113,6 +113,6 @@ void Solver::bookkeeping()
     f.lasty2 = int(f.celly2);
     const bool onStart = f.cellx1 == f.startx1 && f.celly1 == f.starty1;
     if (s.point(f.cellx1, f.celly1) == f.startcolor ||
-        (onStart && s.point(centrex(f.cellx1), centrey(f.celly1)) != f.startcolor))
+        (onStart && s.point(centreX(f.cellx1), centreY(f.celly1)) != f.startcolor))
         s.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, f.startcolor);
 }

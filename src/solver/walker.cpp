@@ -12,19 +12,19 @@ bool Solver::passableAt(int x, int y) const
     return passable(f.surface.point(x, y));
 }
 
-int Solver::centrex(int x1) const
+int Solver::centreX(int x1) const
 {
     return x1 + f.cellw / 2 - 1;
 }
 
-int Solver::centrey(int y1) const
+int Solver::centreY(int y1) const
 {
     return y1 + f.cellh / 2 - 1;
 }
 
 // The computer's walker: one pixel per pass along the wall on its left, with the head following
 // in whole wall sizes.
-void Solver::walkerstep()
+void Solver::walkerStep()
 {
     int x = f.walkx, y = f.walky, dx = f.movedx, dy = f.movedy;
     // A horizontal direction turns down, a vertical one right; a flip turns down into up and

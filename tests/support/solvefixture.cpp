@@ -45,8 +45,8 @@ PaintedMaze setUpMaze(Form& f, int wall, unsigned seed)
     f.cellx2 = int(f.startx2);
     f.celly2 = int(f.starty2);
 
-    f.startcolor = f.app.shiftoff(f.color(14));
-    f.endcolor = f.app.shiftoff(f.color(9));
+    f.startcolor = f.app.shiftOff(f.color(14));
+    f.endcolor = f.app.shiftOff(f.color(9));
     const int white = f.maze(1);
     f.mazecolor = white;
     f.colorunderstart = white;
