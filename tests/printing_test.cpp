@@ -160,6 +160,30 @@ TEST(PrintBatch, AFailedPageStopsTheBatch)
     EXPECT_TRUE(h.ui.printnosolutions.visible());
 }
 
+// The answer page fails: the maze stays solved on the screen, waiting, and nothing is counted.
+TEST(PrintBatch, AFailedAnswerPageStopsTheBatch)
+{
+    Harness h(200, 150);
+    h.begin();
+    drawPicture(h);
+    askForBatch(h, h.ui.printwithsolutions, QStringLiteral("2"));
+    h.then([&h] { h.f.mode = 1; });
+    makeFixtureMaze(h, 10, 1);
+    h.when([&h] { return h.f.mode == 3; }, [&h] { h.platform.printFails = true; });
+    h.when([&h] { return h.f.mode == 4; });
+    h.then({}); // the solved wait goes on
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    EXPECT_EQ(h.platform.printed.size(), 1u);
+    EXPECT_EQ(h.f.printcount, 0);
+    EXPECT_EQ(h.f.printkind, 0);
+    EXPECT_EQ(h.f.mode, 4);
+    ASSERT_EQ(h.platform.messages.size(), 1);
+    EXPECT_TRUE(h.platform.messages[0].startsWith(QStringLiteral("Error: ")));
+    EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(computer has solved maze)"));
+    EXPECT_TRUE(h.ui.printwithsolutions.visible());
+    EXPECT_FALSE(h.ui.printwithsolutions.checked());
+}
+
 // "stop all printings" during the solve of a batch with answers: no answer page is printed.
 TEST(PrintBatch, StopAllPrintingsEndsTheBatchWhereItStands)
 {
