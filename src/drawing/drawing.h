@@ -30,7 +30,7 @@ public:
 
 private:
     // One drawing turn's parts, in the order the loop runs them.
-    bool eventpass();
+    bool eventpass(bool mayWait = false);
     void printcaption();
     void stagemenus();
     void createmenus();

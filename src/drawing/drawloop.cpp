@@ -64,15 +64,19 @@ void Drawing::drawpicture()
 
         if (f.mode == 1)
             return;
-        if (eventpass())
+        // A turn without input repeats the last one, so the end of the turn may wait for it.
+        if (eventpass(true))
             return;
     }
 }
 
 // An event pass, then the loop's exit checks; true when the loop returns.
-bool Drawing::eventpass()
+bool Drawing::eventpass(bool mayWait)
 {
-    f.doevents();
+    if (mayWait)
+        f.idlepass();
+    else
+        f.doevents();
     if (f.mode == 1)
         return true;
     // The drawing-colour picker is open exactly while its swatches are shown.

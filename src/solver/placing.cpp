@@ -108,7 +108,8 @@ void Solver::placesandf()
         }
         f.redrawfinish = 0;
         f.redrawstart = 0;
-        f.doevents();
+        // Placing only repaints what the keys moved, so an idle turn may wait for the next key.
+        f.idlepass();
         const int mode = f.mode;
         if (mode == -6 || mode == 0 || mode == 1 || mode == 3)
             return;

@@ -48,6 +48,12 @@ public:
         clicklock = 0;
         platform.doevents();
     }
+    // The pass of a loop that only repeats itself while nothing happens: blocks once idle.
+    void idlepass()
+    {
+        clicklock = 0;
+        platform.idlepass();
+    }
     // The waits that only wait: clears the gate and blocks until something happens.
     void waitevents()
     {

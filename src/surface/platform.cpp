@@ -21,8 +21,25 @@ long long nowMicroseconds()
 constexpr long long passInterval = 1000;    // ask Qt for events about once a millisecond
 constexpr long long paintInterval = 16000;  // and repaint at most about 60 times a second
 constexpr unsigned clockEvery = 8;          // passes between two looks at the clock
+constexpr unsigned quietBeforeWaiting = 3;  // rounds through Qt with nothing delivered
 
 }  // namespace
+
+// Counts the events Qt delivers, apart from the repaints the program asks for itself.
+class EventCounter : public QObject
+{
+public:
+    unsigned long long count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint && e->type() != QEvent::UpdateRequest)
+            ++count;
+        return false;
+    }
+};
+
+Platform::Platform() = default;
+Platform::~Platform() = default;
 
 void Platform::throwIfEnding() const
 {
@@ -37,7 +54,13 @@ void Platform::processEvents(bool wait)
         canvas->flush();
         lastPaint = now;
     }
+    if (!counter) {
+        counter = std::make_unique<EventCounter>();
+        QCoreApplication::instance()->installEventFilter(counter.get());
+    }
+    const unsigned long long before = counter->count;
     QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+    quietRounds = counter->count == before ? quietRounds + 1 : 0;
     lastPass = now;
 }
 
@@ -49,6 +72,14 @@ void Platform::doevents()
     if (++passCount % clockEvery == 0 && nowMicroseconds() - lastPass >= passInterval)
         processEvents(false);
     throwIfEnding();
+}
+
+void Platform::idlepass()
+{
+    if (quietRounds >= quietBeforeWaiting)
+        waitevents();
+    else
+        doevents();
 }
 
 void Platform::waitevents()

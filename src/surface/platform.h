@@ -2,9 +2,11 @@
 
 #include <QImage>
 #include <QString>
+#include <memory>
 #include <random>
 
 class Canvas;
+class EventCounter;
 
 // Thrown out of an event pass once the program has been asked to end; main() catches it.
 struct ProgramEnd {};
@@ -14,7 +16,8 @@ struct ProgramEnd {};
 class Platform
 {
 public:
-    virtual ~Platform() = default;
+    Platform();
+    virtual ~Platform();
 
     void setCanvas(Canvas* c) { canvas = c; }
 
@@ -23,6 +26,9 @@ public:
     // Blocks until at least one event came, then handles what is pending. Used by the waits that
     // only wait, so an idle program uses no CPU.
     virtual void waitevents();
+    // The pass of a loop whose turn only repeats itself while no input comes: an event pass that
+    // blocks once Qt has had nothing to deliver for a few rounds.
+    virtual void idlepass();
 
     virtual void msgbox(const QString& text);
     // Prints one page; false when it failed. pdfFile names the file when there is no printer
@@ -51,6 +57,8 @@ protected:
     bool ending = false;
 
 private:
+    std::unique_ptr<EventCounter> counter;
+    unsigned quietRounds = 0;
     std::mt19937 generator{5489u};
     std::uniform_real_distribution<double> unit{0.0, 1.0};
     long long lastPass = 0;

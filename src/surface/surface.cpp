@@ -61,10 +61,21 @@ QRect Surface::clip(int x1, int y1, int x2, int y2) const
     return QRect(QPoint(x1, y1), QPoint(x2, y2)).intersected(QRect(0, 0, w, h));
 }
 
-void Surface::fillRaw(uint32_t* bits, const QRect& r, uint32_t value)
+bool Surface::fillRaw(uint32_t* bits, const QRect& r, uint32_t value)
 {
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        std::fill_n(bits + size_t(y) * stride + size_t(r.left()), r.width(), value);
+    bool changed = false;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        uint32_t* row = bits + size_t(y) * stride + size_t(r.left());
+        uint32_t* end = row + r.width();
+        // Rows that already hold the colour stay untouched, so a loop that repaints the same
+        // square every turn leaves nothing to show.
+        uint32_t* first = std::find_if(row, end, [value](uint32_t p) { return p != value; });
+        if (first != end) {
+            std::fill(first, end, value);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void Surface::copyRaw(uint32_t* to, const uint32_t* from, const QRect& r)
@@ -91,16 +102,18 @@ void Surface::fillTargets(const QRect& r, Colour c)
 {
     if (r.isEmpty())
         return;
+    bool changed;
     if (autoredraw) {
-        fillRaw(persistBits, r, word(c));
+        changed = fillRaw(persistBits, r, word(c));
         const QRect overTemp = r.intersected(temp);
         if (!overTemp.isEmpty())
-            fillRaw(shownBits, overTemp, word(c));
+            changed = fillRaw(shownBits, overTemp, word(c)) || changed;
     } else {
         growTemporary(r);
-        fillRaw(shownBits, r, word(c));
+        changed = fillRaw(shownBits, r, word(c));
     }
-    dirty = dirty.united(r);
+    if (changed)
+        dirty = dirty.united(r);
 }
 
 void Surface::fillbox(int x1, int y1, int x2, int y2, Colour c) { fillTargets(clip(x1, y1, x2, y2), c); }
@@ -138,6 +151,8 @@ void Surface::line(int x1, int y1, int x2, int y2, Colour c)
 
 void Surface::cls()
 {
+    if (temp.isEmpty())
+        return;
     dirty = dirty.united(temp);
     temp = QRect();
 }

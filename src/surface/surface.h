@@ -75,7 +75,7 @@ public:
 private:
     void reallocate(int width, int height);
     void repaintBackground();
-    void fillRaw(uint32_t* bits, const QRect& r, uint32_t value);
+    bool fillRaw(uint32_t* bits, const QRect& r, uint32_t value);
     void copyRaw(uint32_t* to, const uint32_t* from, const QRect& r);
     void growTemporary(const QRect& r);
     void fillTargets(const QRect& r, Colour c);
