@@ -148,6 +148,23 @@ TEST(Surface, MissingSnapshotIsReportedOnceAndTheProgramGoesOn)
     EXPECT_TRUE(h.platform.messages[0].contains(QStringLiteral("nowhere.bmp")));
 }
 
+TEST(Surface, RepaintingUnchangedPixelsLeavesNothingToShow)
+{
+    Surface s;
+    s.resize(30, 30);
+    s.setBackColour(0);
+    s.takeDirty();
+    s.fillbox(2, 2, 9, 9, 0xFFFFFF);
+    EXPECT_EQ(s.takeDirty(), QRect(2, 2, 8, 8));
+    s.fillbox(2, 2, 9, 9, 0xFFFFFF);
+    EXPECT_TRUE(s.takeDirty().isEmpty());
+    s.setPersistent(false);
+    s.box(0, 0, 5, 5, 0x0000FF);
+    EXPECT_FALSE(s.takeDirty().isEmpty());
+    s.box(0, 0, 5, 5, 0x0000FF);
+    EXPECT_TRUE(s.takeDirty().isEmpty()) << "the same outline on the temporary drawing";
+}
+
 TEST(Surface, GrowingTheWindowKeepsThePicture)
 {
     Surface s;
