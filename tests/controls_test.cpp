@@ -175,6 +175,7 @@ TEST(Controls, QtKeysMapToTheProgramsKeyCodes)
         {Qt::Key_Escape, {}, 27},   {Qt::Key_Comma, {}, 188},      {Qt::Key_Period, {}, 190},
         {Qt::Key_Slash, {}, 191},   {Qt::Key_Apostrophe, {}, 222}, {Qt::Key_4, Qt::KeypadModifier, 100},
         {Qt::Key_0, Qt::KeypadModifier, 96}, {Qt::Key_Left, Qt::KeypadModifier, 37}, {Qt::Key_7, {}, 55},
+        {Qt::Key_Slash, Qt::KeypadModifier, 111}, {Qt::Key_Period, Qt::KeypadModifier, 110},
     };
     for (const auto& c : cases) {
         QKeyEvent e(QEvent::KeyPress, c.qtKey, c.modifiers);

@@ -19,9 +19,12 @@ constexpr std::array<std::pair<int, int>, 40> keyTable{{
     {Qt::Key_BraceLeft, 219}, {Qt::Key_Backslash, 220}, {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221},
 }};
 
-// Keypad keys with Num Lock off send the arrows and their neighbours.
-constexpr std::array<std::pair<int, int>, 6> keypadNavigation{{
-    {Qt::Key_Left, 37}, {Qt::Key_Up, 38}, {Qt::Key_Right, 39}, {Qt::Key_Down, 40}, {Qt::Key_Clear, 12}, {Qt::Key_Insert, 45},
+// Keypad keys: with Num Lock off they send the arrows and their neighbours; the operators and the
+// decimal point have codes of their own, so they never act as the main keyboard's "/" or ".".
+constexpr std::array<std::pair<int, int>, 12> keypadKeys{{
+    {Qt::Key_Left, 37},     {Qt::Key_Up, 38},      {Qt::Key_Right, 39},  {Qt::Key_Down, 40},
+    {Qt::Key_Clear, 12},    {Qt::Key_Insert, 45},  {Qt::Key_Slash, 111}, {Qt::Key_Period, 110},
+    {Qt::Key_Comma, 110},   {Qt::Key_Asterisk, 106}, {Qt::Key_Minus, 109}, {Qt::Key_Plus, 107},
 }};
 
 }  // namespace
@@ -32,7 +35,7 @@ int keyCode(const QKeyEvent& e)
     if (e.modifiers() & Qt::KeypadModifier) {
         if (key >= Qt::Key_0 && key <= Qt::Key_9)
             return 96 + (key - Qt::Key_0);
-        for (const auto& [qt, vk] : keypadNavigation)
+        for (const auto& [qt, vk] : keypadKeys)
             if (key == qt)
                 return vk;
     }
