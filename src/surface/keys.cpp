@@ -58,5 +58,10 @@ int shiftState(Qt::KeyboardModifiers m)
 
 int mouseButton(Qt::MouseButton b)
 {
-    return b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 1;
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;  // the program knows no other button
+    }
 }

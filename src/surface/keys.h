@@ -10,5 +10,5 @@ class QKeyEvent;
 int keyCode(const QKeyEvent& e);
 // 1 Shift, 2 Ctrl, 4 Alt, added.
 int shiftState(Qt::KeyboardModifiers m);
-// 1 left, 2 right, 4 middle.
+// 1 left, 2 right, 4 middle, 0 any other.
 int mouseButton(Qt::MouseButton b);
