@@ -24,9 +24,7 @@ void App::titleDefaults()
         *v = 0;
     f.rndpatmode = 0;
     f.patuse = 0;
-    f.ui.usepattern.setChecked(true);
-    f.ui.dontusepattern.setChecked(false);
-    f.ui.crnd1.setChecked(false);
+    tickOnly(f.ui.usepattern, {&f.ui.dontusepattern, &f.ui.crnd1});
     for (int n = 1; n <= 4; ++n)
         f.io.close(n);
     picturesaved = false;

@@ -13,10 +13,7 @@ void Generator::endpointOption()
     if (f.endpointmode == 0)
         return;
     f.endpointmode = 1;
-    f.ui.largestsolution.setChecked(true);
-    f.ui.userplace.setChecked(false);
-    f.ui.mostunderpasses.setChecked(false);
-    f.ui.includeunderpasses.setChecked(false);
+    tickOnly(f.ui.largestsolution, {&f.ui.userplace, &f.ui.mostunderpasses, &f.ui.includeunderpasses});
 }
 
 // A new blank drawing for regular mazes, in the window's colour.
@@ -96,9 +93,7 @@ void Generator::createreg_Click()
     }
     auto chooseRegular = [&] {
         f.mazetype = 0;
-        ui.createreg.setChecked(true);
-        ui.create3d.setChecked(false);
-        ui.create3dpipe.setChecked(false);
+        tickOnly(ui.createreg, {&ui.create3d, &ui.create3dpipe});
         f.stepy = f.cellh;
         f.stepx = f.cellw;
     };

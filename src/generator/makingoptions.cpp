@@ -18,16 +18,14 @@ void Generator::ugenerate_Click()
         if (passages >= 2)
             f.backok = -1;
     }
-    f.ui.ugenerate.setChecked(true);
-    f.ui.cgenerate.setChecked(false);
+    tickOnly(f.ui.ugenerate, {&f.ui.cgenerate});
 }
 
 void Generator::cgenerate_Click()
 {
     if (!f.gate())
         return;
-    f.ui.cgenerate.setChecked(true);
-    f.ui.ugenerate.setChecked(false);
+    tickOnly(f.ui.cgenerate, {&f.ui.ugenerate});
     f.creator = 1;
 }
 
@@ -36,8 +34,7 @@ void Generator::gofinish_Click()
     if (!f.gate())
         return;
     f.stoptofinish = 0;
-    f.ui.gofinish.setChecked(true);
-    f.ui.stopfinish.setChecked(false);
+    tickOnly(f.ui.gofinish, {&f.ui.stopfinish});
 }
 
 void Generator::stopfinish_Click()
@@ -45,6 +42,5 @@ void Generator::stopfinish_Click()
     if (!f.gate())
         return;
     f.stoptofinish = 1;
-    f.ui.gofinish.setChecked(false);
-    f.ui.stopfinish.setChecked(true);
+    tickOnly(f.ui.stopfinish, {&f.ui.gofinish});
 }

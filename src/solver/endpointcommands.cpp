@@ -2,17 +2,6 @@
 
 #include "surface/form.h"
 
-namespace {
-
-void tickOnly(MenuItem& ticked, std::initializer_list<MenuItem*> others)
-{
-    ticked.setChecked(true);
-    for (MenuItem* item : others)
-        item->setChecked(false);
-}
-
-} // namespace
-
 void Solver::sandf_Click()
 {
     if (!f.gate())
