@@ -40,17 +40,8 @@ void Drawing::makingkeys(int keycode)
     if (keycode != 'J')
         return;
     f.creator = -f.creator;
-    if (f.creator == -1) {
-        // Handed to the user inside a corridor, the head goes on by wandering over the maze.
-        const Colour around[] = {f.surface.point(f.cellx1 - 1, f.celly1), f.surface.point(f.cellx2 + 1, f.celly1),
-                                 f.surface.point(f.cellx1, f.celly1 - 1), f.surface.point(f.cellx1, f.celly2 + 1)};
-        int passages = 0;
-        for (Colour c : around)
-            if (f.isMaze(c))
-                ++passages;
-        if (passages >= 2)
-            f.backok = -1;
-    }
+    if (f.creator == -1)
+        f.generator.wanderInCorridor();
     f.ui.ugenerate.setChecked(f.creator == -1);
     f.ui.cgenerate.setChecked(f.creator != -1);
 }

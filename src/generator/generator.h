@@ -20,6 +20,8 @@ public:
     void mixcolors();
     void mixcolors2();
     void declaremenus1();
+    // The user takes over the head: inside a corridor it wanders over the maze.
+    void wanderInCorridor();
 
     // Maze commands
     void ugenerate_Click();     // "(1)-User creates maze"

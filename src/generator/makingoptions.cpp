@@ -2,22 +2,26 @@
 
 #include "surface/form.h"
 
+// Two or more sides open onto the maze: the head stands in a corridor, with nothing to carve.
+void Generator::wanderInCorridor()
+{
+    const Colour around[] = {f.surface.point(f.cellx1 - 1, f.celly1), f.surface.point(f.cellx2 + 1, f.celly1),
+                             f.surface.point(f.cellx1, f.celly1 - 1), f.surface.point(f.cellx1, f.celly2 + 1)};
+    int passages = 0;
+    for (Colour c : around)
+        if (f.isMaze(c))
+            ++passages;
+    if (passages >= 2)
+        f.backok = -1;
+}
+
 void Generator::ugenerate_Click()
 {
     if (!f.gate())
         return;
     f.creator = -1;
-    if (f.mode == 1) {
-        // A head handed to the user inside a corridor goes on by wandering over the maze.
-        const Colour around[] = {f.surface.point(f.cellx1 - 1, f.celly1), f.surface.point(f.cellx2 + 1, f.celly1),
-                                 f.surface.point(f.cellx1, f.celly1 - 1), f.surface.point(f.cellx1, f.celly2 + 1)};
-        int passages = 0;
-        for (Colour c : around)
-            if (f.isMaze(c))
-                ++passages;
-        if (passages >= 2)
-            f.backok = -1;
-    }
+    if (f.mode == 1)
+        wanderInCorridor();
     tickOnly(f.ui.ugenerate, {&f.ui.cgenerate});
 }
 
