@@ -5,8 +5,6 @@
 #include <QImage>
 #include <QString>
 
-#include "surface/colour.h"
-
 class Form;
 
 // The application shell: the main loop and its stages, the title screen and slide show, the
@@ -59,6 +57,8 @@ public:
     bool printPage();
     // The batch's progress line in the menu item "printing".
     void printProgress();
+    // Each turn of making and placing: the progress while a batch runs, else the print items.
+    void printStatus();
 
     // The end-point colours while they are on the screen: one unit off their palette colour.
     Colour shiftOff(Colour c) const;

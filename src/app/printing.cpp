@@ -72,6 +72,14 @@ void App::printProgress()
                              captionNumber(total));
 }
 
+void App::printStatus()
+{
+    if (f.printkind != 0)
+        printProgress();
+    else
+        printmenus();
+}
+
 void App::printwithsolutions_Click()
 {
     openPrintPrompt(1);
@@ -187,16 +195,7 @@ void App::stopallprintings_Click()
 // The batch ends where it stands; printcount keeps its value.
 void App::stopBatch()
 {
-    Controls& ui = f.ui;
     f.printkind = 0;
     f.printtotal = 0;
-    ui.printing.setEnabled(false);
-    ui.printing.setVisible(false);
-    if (f.patedit == 0 && f.panelwait != 1) {
-        ui.printwithsolutions.setVisible(true);
-        ui.printnosolutions.setVisible(true);
-    }
-    ui.printwithsolutions.setChecked(false);
-    ui.printnosolutions.setChecked(false);
-    ui.stopallprintings.setVisible(false);
+    printmenus();
 }

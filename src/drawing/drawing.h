@@ -31,7 +31,6 @@ public:
 private:
     // One drawing turn's parts, in the order the loop runs them.
     bool eventpass();
-    void printcaption();
     void stagemenus();
     void createmenus();
     void paletteupkeep(Colour passcolor);

@@ -55,7 +55,6 @@ private:
     void makemaze1();
 
     // The stages of a turn; those that can end making return false when they do.
-    void printStatus();
     bool windowAndFinish();
     void painting();
     bool sampleAndEvents();

@@ -15,7 +15,7 @@ void Generator::makemaze()
     for (;;) { // one turn per pass; only an exit ends it
         switch (start) {
         case Stage::A:
-            printStatus();
+            f.app.printStatus();
             declaremenus1();
             [[fallthrough]];
         case Stage::B:

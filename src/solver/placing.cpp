@@ -128,19 +128,7 @@ void Solver::saveFinish()
 void Solver::placingMenus()
 {
     Controls& ui = f.ui;
-    if (f.printkind == 0) {
-        ui.printing.setVisible(false);
-        ui.printing.setEnabled(false);
-        ui.stopallprintings.setVisible(false);
-        ui.printwithsolutions.setChecked(false);
-        ui.printnosolutions.setChecked(false);
-        if (f.panelwait != 1 && f.patedit == 0) {
-            ui.printwithsolutions.setVisible(true);
-            ui.printnosolutions.setVisible(true);
-        }
-    } else {
-        f.app.printProgress();
-    }
+    f.app.printStatus();
     for (MenuItem* item : {&ui.keysdrawing, &ui.fddf, &ui.keysmaze, &ui.keysanswer})
         item->setVisible(false);
     ui.ksandf.setVisible(true);
