@@ -62,28 +62,41 @@ void Solver::playmodeoff_Click()
 // without it the player's walk left nothing, so it starts again from the start square.
 void Solver::computerTakesOver(bool fromStart)
 {
-    if (fromStart) {
-        f.cellx1 = int(f.startx1);
-        f.celly1 = int(f.starty1);
-        f.cellx2 = int(f.startx2);
-        f.celly2 = int(f.starty2);
-        f.lastx1 = int(f.cellx1);
-        f.lasty1 = int(f.celly1);
-        f.lastx2 = int(f.cellx2);
-        f.lasty2 = int(f.celly2);
-    }
+    restartWalker(fromStart);
+    if (f.panelwait == 0)
+        f.promptopen = 0;
+}
+
+void Solver::restartWalker(bool fromStart)
+{
+    if (fromStart)
+        headToStart();
     f.walkx = f.cellx1 + 1;
     f.walky = int(f.celly1);
-    if (fromStart) {
-        f.underpassstate = 0;
-        if (f.mazetype == 2)
-            f.underpass.firstnoxy();
-    }
+    if (fromStart)
+        resetUnderpassState();
     // Set after firstnoxy: the walker always sets off to the right.
     f.movedx = 1;
     f.movedy = 0;
-    if (f.panelwait == 0)
-        f.promptopen = 0;
+}
+
+void Solver::headToStart()
+{
+    f.cellx1 = int(f.startx1);
+    f.celly1 = int(f.starty1);
+    f.cellx2 = int(f.startx2);
+    f.celly2 = int(f.starty2);
+    f.lastx1 = int(f.cellx1);
+    f.lasty1 = int(f.celly1);
+    f.lastx2 = int(f.cellx2);
+    f.lasty2 = int(f.celly2);
+}
+
+void Solver::resetUnderpassState()
+{
+    f.underpassstate = 0;
+    if (f.mazetype == 2)
+        f.underpass.firstnoxy();
 }
 
 void Solver::handsolvetocomputer()
@@ -148,18 +161,9 @@ void Solver::loadthispic()
         s.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, int(f.mazecolor));
         return;
     }
-    f.cellx1 = int(f.startx1);
-    f.celly1 = int(f.starty1);
-    f.cellx2 = int(f.startx2);
-    f.celly2 = int(f.starty2);
-    f.lastx1 = int(f.cellx1);
-    f.lasty1 = int(f.celly1);
-    f.lastx2 = int(f.cellx2);
-    f.lasty2 = int(f.celly2);
+    headToStart();
     f.walkx = f.cellx1 + 1;
     f.walky = int(f.celly1);
     f.movedx = 1;
-    f.underpassstate = 0;
-    if (f.mazetype == 2)
-        f.underpass.firstnoxy();
+    resetUnderpassState();
 }
