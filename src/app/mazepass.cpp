@@ -88,10 +88,7 @@ void App::mazepass()
         f.celly2 = f.resumey2;
         f.backok = f.resumebackok;
     } else {
-        f.cellx1 = f.genx1;
-        f.celly1 = f.geny1;
-        f.cellx2 = f.genx2;
-        f.celly2 = f.geny2;
+        f.generator.headToGenerationSquare();
     }
     f.lastx1 = f.cellx1;
     f.lasty1 = f.celly1;

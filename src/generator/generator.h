@@ -22,6 +22,9 @@ public:
     void declaremenus1();
     // The user takes over the head: inside a corridor it wanders over the maze.
     void wanderInCorridor();
+    // The head back on the generation square, where a run starts and a branch that met the
+    // finish starts again.
+    void headToGenerationSquare();
 
     // Maze commands
     void ugenerate_Click();     // "(1)-User creates maze"
@@ -90,6 +93,7 @@ private:
     int randomDirection();
 
     // Shared blocks of the maze commands.
+    void restartOnDrawing();
     void finishRestore();
     void persistentSwitch();
     void randomPatterns(bool onlyWhileMaking);

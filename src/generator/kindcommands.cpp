@@ -134,16 +134,7 @@ void Generator::createreg_Click()
     randomPatterns(false);
     scanRestart();
     f.createmode = f.mode;
-    f.pasteSnapshot(QStringLiteral("drawing1.bmp"));
-    f.underpassstate = 0;
-    f.cellx1 = f.startx1;
-    f.celly1 = f.starty1;
-    f.cellx2 = f.startx2;
-    f.celly2 = f.starty2;
-    f.genx1 = f.startx1;
-    f.geny1 = f.starty1;
-    f.genx2 = f.startx2;
-    f.geny2 = f.starty2;
+    restartOnDrawing();
     f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
     headMark();
     f.mode = 1;

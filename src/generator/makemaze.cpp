@@ -52,6 +52,14 @@ void Generator::makemaze()
     }
 }
 
+void Generator::headToGenerationSquare()
+{
+    f.cellx1 = f.genx1;
+    f.celly1 = f.geny1;
+    f.cellx2 = f.genx2;
+    f.celly2 = f.geny2;
+}
+
 bool Generator::headMoved() const
 {
     return f.cellx1 != f.lastx1 || f.celly1 != f.lasty1;
@@ -113,10 +121,7 @@ bool Generator::windowAndFinish()
             leave();
             return false;
         }
-        f.cellx1 = f.genx1;
-        f.celly1 = f.geny1;
-        f.cellx2 = f.genx2;
-        f.celly2 = f.geny2;
+        headToGenerationSquare();
         f.backok = -1;
     }
     return true;

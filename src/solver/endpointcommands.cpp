@@ -144,10 +144,7 @@ void Solver::rfinish_Click()
             s.setPersistent(persistent);
             return;
         }
-        f.cellx1 = int(f.genx1);
-        f.celly1 = int(f.geny1);
-        f.cellx2 = int(f.genx2);
-        f.celly2 = int(f.geny2);
+        f.generator.headToGenerationSquare();
         f.backok = -1;
     }
     s.setPersistent(persistent);
