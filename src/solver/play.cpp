@@ -11,9 +11,21 @@ void Solver::solvemaze_Click()
 
 void Solver::easymode_Click()
 {
+    playOption(1);
+}
+void Solver::hardmode_Click()
+{
+    playOption(2);
+}
+
+// Easy (1) or hard (2) play, chosen whatever the current tick.
+void Solver::playOption(int level)
+{
     if (!f.gate())
         return;
-    tickOnly(f.ui.easymode, {&f.ui.playmodeoff, &f.ui.hardmode});
+    MenuItem* const levels[] = {&f.ui.playmodeoff, &f.ui.easymode, &f.ui.hardmode};
+    for (int k = 0; k < 3; ++k)
+        levels[k]->setChecked(k == level);
     // During a search only the ticks change; the next solve reads them.
     if (searchRunning())
         return;
@@ -21,23 +33,8 @@ void Solver::easymode_Click()
         f.ui.setCaption(QStringLiteral("The Orvendel-(user is solving maze)"));
     if (f.printplaylevel == 0 && f.promptopen != 0)
         f.solvenotrail = f.notrail;
-    f.playlevel = 1;
-    f.userplaylevel = 1;
-}
-
-void Solver::hardmode_Click()
-{
-    if (!f.gate())
-        return;
-    tickOnly(f.ui.hardmode, {&f.ui.playmodeoff, &f.ui.easymode});
-    if (searchRunning())
-        return;
-    if (f.mode == 3)
-        f.ui.setCaption(QStringLiteral("The Orvendel-(user is solving maze)"));
-    if (f.printplaylevel == 0 && f.promptopen != 0)
-        f.solvenotrail = f.notrail;
-    f.playlevel = 2;
-    f.userplaylevel = 2;
+    f.playlevel = level;
+    f.userplaylevel = level;
 }
 
 void Solver::playmodeoff_Click()

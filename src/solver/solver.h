@@ -64,6 +64,7 @@ public:
     void hardmode_Click();
     void leavetrail_Click();
     void searchOption(int n);
+    void playOption(int level);
     bool mazeHoldsThreeCells();
 
     // Start of every solve: the play level from the ticks.
