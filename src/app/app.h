@@ -64,8 +64,9 @@ public:
     Colour shiftOff(Colour c) const;
     Colour shiftBack(Colour c) const;
 
-    // The built-in title picture, 800 x 600.
+    // The built-in title picture, 800 x 600, and the window's colour around it.
     static QImage titlePicture();
+    static constexpr Colour titleYellow = 0x00FFFF;
 
 private:
     enum class Stage { Title, Drawing, Maze, EndPoint };
@@ -83,7 +84,9 @@ private:
     void drawingpass();
     bool picturechecks();
     int freeCells(int limit);
+    void setbackextra();
     void defaultends();
+    void saveCursor();
     Stage mazeStage();
     void mazepass();
     Colour borderWalk();

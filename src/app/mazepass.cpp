@@ -94,10 +94,8 @@ void App::mazepass()
     f.lasty1 = f.celly1;
     f.lastx2 = f.cellx2;
     f.lasty2 = f.celly2;
-    if (f.resumemaze != 1) {
-        f.scanx = f.cellw + 1 - f.stepx;
-        f.scany = f.cellh + 1 - f.stepy;
-    }
+    if (f.resumemaze != 1)
+        f.generator.scanRestart();
     f.resumemaze = 0;
     f.generator.makemaze();
     f.prevmode = 1;

@@ -8,7 +8,6 @@
 #include <vector>
 
 namespace {
-constexpr Colour yellow = 0x00FFFF;
 constexpr int lastSlide = 13;  // 1..11 examples, 12..13 credits
 }
 
@@ -44,7 +43,7 @@ void App::titleDefaults()
 void App::titleScreen()
 {
     f.ui.setCaption(QStringLiteral("The Orvendel"));
-    f.surface.setBackColour(yellow);
+    f.surface.setBackColour(titleYellow);
     for (MenuItem* top : {&f.ui.drawingt, &f.ui.printoptions, &f.ui.maze, &f.ui.mazemodes, &f.ui.patterns, &f.ui.help})
         top->setVisible(false);
     for (MenuItem* item : {&f.ui.create3dpipe, &f.ui.changewallsize}) {
@@ -166,7 +165,7 @@ void App::quit2_Click()
 QImage App::titlePicture()
 {
     QImage picture(800, 600, QImage::Format_RGB32);
-    picture.fill(QColor::fromRgb(toQRgb(yellow)));
+    picture.fill(QColor::fromRgb(toQRgb(titleYellow)));
     QPainter p(&picture);
 
     const QColor navy = QColor::fromRgb(toQRgb(0x800000));

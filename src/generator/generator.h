@@ -25,6 +25,8 @@ public:
     // The head back on the generation square, where a run starts and a branch that met the
     // finish starts again.
     void headToGenerationSquare();
+    // The completion scan starts again at the first cell.
+    void scanRestart();
 
     // Maze commands
     void ugenerate_Click();     // "(1)-User creates maze"
@@ -98,7 +100,6 @@ private:
     void persistentSwitch();
     void randomPatterns(bool onlyWhileMaking);
     void headMark();
-    void scanRestart();
     void underpassLength();
     void endpointOption();
 
