@@ -43,16 +43,16 @@ public:
 
 private:
     // Where the next turn of the loop starts: at one of its stages, or at the random code that a
-    // rejected random code comes back to. The pattern read answers G when the move goes on.
+    // rejected random code comes back to. The pattern read answers Move when the move goes on.
     enum class Stage
     {
-        A,
-        B,
-        C,
-        D,
+        Menus,
+        WindowAndFinish,
+        Painting,
+        Direction,
         RandomCode,
-        E,
-        G
+        Sample,
+        Move
     };
 
     // Set-up of a run and reset of the pattern reader.
