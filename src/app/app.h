@@ -38,7 +38,8 @@ public:
     enum class PanelKind { Prompt, CountPrompt, PatternEditor };
     void openPanel(PanelKind kind = PanelKind::Prompt);
     void closePanel();
-    // Rule P and rule M of the stage menus.
+    // The print items offered while no batch, panel or pattern editor holds them, and the 3-d
+    // settings offered for the maze kind.
     void printItemsRule();
     void settingsRule();
     // Menu procedures of the solving stage.
