@@ -3,7 +3,6 @@
 #include "surface/colour.h"
 
 #include <QImage>
-#include <QString>
 
 class Form;
 
