@@ -6,12 +6,6 @@
 
 namespace {
 
-QByteArray contents(const QString& file)
-{
-    QFile in(file);
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
-}
-
 QStringList filesIn(const Harness& h) { return QDir(h.dir()).entryList(QDir::Files, QDir::Name); }
 
 // A background region the picture checks accept, painted as a user would leave it.
@@ -92,7 +86,7 @@ TEST(MainLoop, BeginSetsTheDefaultsOfANewDrawing)
         {"3dpipeRight.pt", "2,9999,88\r\n"}, {"3dpipeup.pt", "3,9999,88\r\n"},   {"3dpipedown.pt", "4,9999,88\r\n"},
     };
     for (const auto& p : patterns)
-        EXPECT_EQ(contents(QString::fromLatin1(p.file)), QByteArray(p.bytes)) << p.file;
+        EXPECT_EQ(h.contents(QString::fromLatin1(p.file)), QByteArray(p.bytes)) << p.file;
 
     EXPECT_EQ(int(f.cellx1), 10);
     EXPECT_EQ(int(f.celly1), 10);

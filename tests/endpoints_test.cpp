@@ -7,19 +7,6 @@
 
 namespace {
 
-QImage picture(Harness& h, const QString& file)
-{
-    return QImage(h.path(file));
-}
-
-MazeGraph graphOf(Harness& h, const QImage& image)
-{
-    std::vector<Colour> passable = mazeColours(h.f);
-    passable.push_back(h.f.startcolor);
-    passable.push_back(h.f.endcolor);
-    return MazeGraph(image, h.f.cellw, passable);
-}
-
 TEST(SolvePass, SolveMazeShowsTheComputerSolvingThenSolved)
 {
     Harness h(200, 150);
@@ -32,7 +19,7 @@ TEST(SolvePass, SolveMazeShowsTheComputerSolvingThenSolved)
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(solving, QStringLiteral("The Orvendel-(computer is solving maze)"));
     EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(computer has solved maze)"));
-    EXPECT_TRUE(trailSolvesMaze(solvedPicture(h.f, picture(h, QStringLiteral("drawing2.bmp")), solved)));
+    EXPECT_TRUE(trailSolvesMaze(solvedPicture(h.f, h.picture(QStringLiteral("drawing2.bmp")), solved)));
     EXPECT_FALSE(h.ui.solvemaze.visible());
     EXPECT_TRUE(h.ui.sandf.visible());
 }
@@ -52,7 +39,7 @@ TEST(SolvePass, LargestSolutionPlacesTheFinishAtTheEndOfTheLongestPath)
     EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(placing start and finish)"));
     EXPECT_TRUE(h.ui.largestsolution.checked());
     EXPECT_FALSE(h.ui.userplace.checked());
-    const QImage maze = picture(h, QStringLiteral("drawing3.bmp"));
+    const QImage maze = h.picture(QStringLiteral("drawing3.bmp"));
     EXPECT_TRUE(finishIsFarthest(maze, 10, mazeColours(h.f), QPoint(h.f.startx1, h.f.starty1),
                                  QPoint(h.f.finishx1, h.f.finishy1)));
     // Placing shows the found finish, and the start; no trail is left.
@@ -76,7 +63,7 @@ TEST(SolvePass, HardPlayWithTheArrowKeysReachesTheFinish)
     h.when([&h] { return h.f.mode == 3; },
            [&] {
                solving = h.ui.caption();
-               const MazeGraph graph = graphOf(h, picture(h, QStringLiteral("drawing2.bmp")));
+               const MazeGraph graph = graphOf(h.f, h.picture(QStringLiteral("drawing2.bmp")));
                const std::vector<int> path = graph.path(graph.cellAt(QPoint(h.f.startx1, h.f.starty1)),
                                                         graph.cellAt(QPoint(h.f.finishx1, h.f.finishy1)));
                for (size_t k = 1; k < path.size(); ++k) {
@@ -106,7 +93,7 @@ TEST(SolvePass, PlaceStartAndFinishAfterSolvingRemovesTheTrail)
     QImage placed;
     h.then([&] { placed = h.surface.persistentImage(); });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
-    EXPECT_EQ(placed, picture(h, QStringLiteral("drawing2.bmp")).convertToFormat(placed.format()));
+    EXPECT_EQ(placed, h.picture(QStringLiteral("drawing2.bmp")).convertToFormat(placed.format()));
     EXPECT_TRUE(h.ui.solvemaze.visible());
     EXPECT_FALSE(h.ui.sandf.visible());
 }
@@ -507,7 +494,7 @@ TEST(SolvePass, ComputerMadeMazeIsSolved)
         h.when([&h] { return h.f.mode == 4; }, [&] { solved = h.surface.persistentImage(); });
         ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone) << "seed " << seed;
         EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(computer has solved maze)"));
-        EXPECT_TRUE(trailSolvesMaze(solvedPicture(h.f, picture(h, QStringLiteral("drawing2.bmp")), solved)))
+        EXPECT_TRUE(trailSolvesMaze(solvedPicture(h.f, h.picture(QStringLiteral("drawing2.bmp")), solved)))
             << "seed " << seed;
     }
 }

@@ -45,14 +45,9 @@ Harness& drawAndRequest(Harness& h, int wall, const Painter& painter, const std:
     return h.then([&h] { h.ui.newmaze.trigger(); });
 }
 
-QImage picture(const Harness& h, const QString& file)
-{
-    return QImage(h.path(file));
-}
-
 MazeReport checkFiles(const Harness& h, const QString& base, const QString& maze)
 {
-    return checkRegularMaze(picture(h, base), picture(h, maze), h.f.cellw, MazeColours::of(h.f));
+    return checkRegularMaze(h.picture(base), h.picture(maze), h.f.cellw, MazeColours::of(h.f));
 }
 
 struct Fixture
@@ -143,13 +138,13 @@ TEST(NewMaze, ThreeTimesGivesThreeDifferentMazes)
 {
     Harness h(200, 150, 7);
     std::vector<QImage> mazes;
-    auto keep = [&h, &mazes] { mazes.push_back(picture(h, QStringLiteral("drawing3.bmp"))); };
+    auto keep = [&h, &mazes] { mazes.push_back(h.picture(QStringLiteral("drawing3.bmp"))); };
     drawAndRequest(h, 10, rectangle).when([&h] { return h.f.mode == 2; }, keep);
     for (int k = 0; k < 2; ++k)
         h.then([&h] { h.ui.newmaze.trigger(); }).when([&h] { return h.f.mode == 2; }, keep);
     ASSERT_EQ(h.run(2'000'000), Harness::Outcome::ScriptDone);
     ASSERT_EQ(mazes.size(), 3u);
-    const QImage base = picture(h, QStringLiteral("drawing1b.bmp"));
+    const QImage base = h.picture(QStringLiteral("drawing1b.bmp"));
     for (const QImage& maze : mazes) {
         const MazeReport report = checkRegularMaze(base, maze, 10, MazeColours::of(h.f));
         EXPECT_TRUE(report.ok()) << report.describe().toStdString();
@@ -192,7 +187,7 @@ TEST(Making, GoBackToDrawingShowsTheDrawingWithoutTheMaze)
         .when([&h] { return h.f.mode == 0; });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(modeBefore, 1);
-    EXPECT_TRUE(sameImage(h.surface.persistentImage(), picture(h, QStringLiteral("drawing1.bmp"))));
+    EXPECT_TRUE(sameImage(h.surface.persistentImage(), h.picture(QStringLiteral("drawing1.bmp"))));
     EXPECT_FALSE(QFile::exists(h.path(QStringLiteral("drawing3.bmp"))));
     EXPECT_EQ(h.f.imported, 0);
 }
@@ -208,7 +203,7 @@ TEST(Making, KeptMazeIsInEveryLaterMazeUntilThePictureIsRefreshed)
     drawAndRequest(h, 10, rectangle)
         .when(after(h, 400), [&h] { h.ui.mpdrawing.trigger(); })
         .then([&h, &kept] {
-            kept = picture(h, QStringLiteral("drawing1b.bmp"));
+            kept = h.picture(QStringLiteral("drawing1b.bmp"));
             // While making, "New maze " starts again in place from the picture with the kept maze.
             h.ui.newmaze.trigger();
         })
@@ -230,7 +225,7 @@ TEST(Making, KeptMazeIsInEveryLaterMazeUntilThePictureIsRefreshed)
             if (std::count(colours.maze.begin(), colours.maze.end(), pixelOf(kept, x, y)))
                 ++keptPassage;
     EXPECT_GT(keptPassage, 100);
-    EXPECT_TRUE(sameImage(picture(h, QStringLiteral("drawing1b.bmp")), picture(h, QStringLiteral("drawing1.bmp"))));
+    EXPECT_TRUE(sameImage(h.picture(QStringLiteral("drawing1b.bmp")), h.picture(QStringLiteral("drawing1.bmp"))));
     EXPECT_FALSE(h.ui.nrefresh.visible());
     EXPECT_EQ(h.f.mazepart, 0);
 }
@@ -242,7 +237,7 @@ TEST(Making, GoBackToMazeContinuesTheLastMaze)
     drawAndRequest(h, 10, rectangle)
         .when([&h] { return h.f.mode == 2; },
               [&h, &first] {
-                  first = picture(h, QStringLiteral("drawing3.bmp"));
+                  first = h.picture(QStringLiteral("drawing3.bmp"));
                   // The end-point pass offers the item.
                   h.ui.backtomaze.setVisible(true);
                   h.ui.backtomaze.trigger();
@@ -251,7 +246,7 @@ TEST(Making, GoBackToMazeContinuesTheLastMaze)
         .when([&h] { return h.f.mode == 2; });
     ASSERT_EQ(h.run(2'000'000), Harness::Outcome::ScriptDone);
     // The maze was complete: one more scan finds nothing to add.
-    EXPECT_TRUE(sameImage(first, picture(h, QStringLiteral("drawing3.bmp"))));
+    EXPECT_TRUE(sameImage(first, h.picture(QStringLiteral("drawing3.bmp"))));
     EXPECT_EQ(h.f.resumemaze, 0);
     EXPECT_EQ(h.f.keeppicture, 0);
 }
@@ -315,7 +310,7 @@ TEST(Making, MakeMazeOnlyUntilStartAndFinishAreReached)
     ASSERT_EQ(h.run(2'000'000), Harness::Outcome::ScriptDone);
     EXPECT_EQ(h.f.stoptofinish, 1);
     EXPECT_TRUE(h.ui.stopfinish.checked());
-    const QImage maze = picture(h, QStringLiteral("drawing3.bmp"));
+    const QImage maze = h.picture(QStringLiteral("drawing3.bmp"));
     EXPECT_EQ(pixelOf(maze, h.f.startx1, h.f.starty1), white);
     EXPECT_EQ(pixelOf(maze, h.f.finishx1, h.f.finishy1), white);
     // Making stopped early: only free cells are wrong with it.
@@ -332,12 +327,6 @@ void writeFile(const Harness& h, const QString& name, const QByteArray& content)
     QFile file(h.path(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content);
-}
-
-QByteArray contents(const Harness& h, const QString& name)
-{
-    QFile file(h.path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // The program in its drawing stage, with its palette and pattern files set up.
@@ -414,10 +403,10 @@ TEST(PatternFiles, MakeIdenticalRotatesTheLeftPattern)
     writeFile(h, QStringLiteral("Left.pt"), "1\r\n1\r\n3\r\n5\r\n7\r\n4\r\n9999,88\r\n");
     h.f.patedit = 1;
     h.f.patterns.mkidentical();
-    EXPECT_EQ(contents(h, QStringLiteral("Right.pt")), QByteArray("2\r\n2\r\n4\r\n5\r\n3\r\n9999,88\r\n"));
-    EXPECT_EQ(contents(h, QStringLiteral("up.pt")), QByteArray("3\r\n3\r\n2\r\n5\r\n1\r\n9999,88\r\n"));
-    EXPECT_EQ(contents(h, QStringLiteral("down.pt")), QByteArray("4\r\n4\r\n1\r\n5\r\n2\r\n9999,88\r\n"));
-    EXPECT_EQ(contents(h, QStringLiteral("Left.pt")), QByteArray("1\r\n1\r\n3\r\n5\r\n7\r\n4\r\n9999,88\r\n"));
+    EXPECT_EQ(h.contents(QStringLiteral("Right.pt")), QByteArray("2\r\n2\r\n4\r\n5\r\n3\r\n9999,88\r\n"));
+    EXPECT_EQ(h.contents(QStringLiteral("up.pt")), QByteArray("3\r\n3\r\n2\r\n5\r\n1\r\n9999,88\r\n"));
+    EXPECT_EQ(h.contents(QStringLiteral("down.pt")), QByteArray("4\r\n4\r\n1\r\n5\r\n2\r\n9999,88\r\n"));
+    EXPECT_EQ(h.contents(QStringLiteral("Left.pt")), QByteArray("1\r\n1\r\n3\r\n5\r\n7\r\n4\r\n9999,88\r\n"));
     EXPECT_EQ(h.f.movecode, 9999);
 
     // Only the left pattern is a source; another patedit only closes the files.
@@ -425,7 +414,7 @@ TEST(PatternFiles, MakeIdenticalRotatesTheLeftPattern)
     h.f.patedit = 2;
     h.f.patterns.mkidentical();
     EXPECT_FALSE(h.f.io.isOpen(1));
-    EXPECT_EQ(contents(h, QStringLiteral("Right.pt")), QByteArray("2\r\n2\r\n4\r\n5\r\n3\r\n9999,88\r\n"));
+    EXPECT_EQ(h.contents(QStringLiteral("Right.pt")), QByteArray("2\r\n2\r\n4\r\n5\r\n3\r\n9999,88\r\n"));
 }
 
 TEST(PatternFiles, MakeIdenticalFromAResetPattern)
@@ -434,9 +423,9 @@ TEST(PatternFiles, MakeIdenticalFromAResetPattern)
     toDrawing(h);
     h.f.patedit = 1;
     h.f.patterns.mkidentical();
-    EXPECT_EQ(contents(h, QStringLiteral("Right.pt")), QByteArray("2\r\n9999,88\r\n"));
-    EXPECT_EQ(contents(h, QStringLiteral("up.pt")), QByteArray("3\r\n9999,88\r\n"));
-    EXPECT_EQ(contents(h, QStringLiteral("down.pt")), QByteArray("4\r\n9999,88\r\n"));
+    EXPECT_EQ(h.contents(QStringLiteral("Right.pt")), QByteArray("2\r\n9999,88\r\n"));
+    EXPECT_EQ(h.contents(QStringLiteral("up.pt")), QByteArray("3\r\n9999,88\r\n"));
+    EXPECT_EQ(h.contents(QStringLiteral("down.pt")), QByteArray("4\r\n9999,88\r\n"));
 }
 
 TEST(PatternFiles, FaultyFilesStillMakeAMaze)

@@ -8,12 +8,6 @@ namespace {
 
 constexpr Colour navy = 0x800000, grey = 0x808080, yellow = 0x00FFFF, white = 0xFFFFFF, red = 0x0000FF;
 
-QByteArray contents(const QString& file)
-{
-    QFile in(file);
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-}
-
 // A grey picture (border) with free navy cells at the given grid points and single pixels,
 // painted from inside an event pass; then a maze is asked for, as "New maze " does.
 struct Pixel
@@ -69,9 +63,9 @@ TEST(PictureChecks, ThreeFreeCellsAreAcceptedWithTheirDefaultEnds)
     h.when([] { return QFile::exists(QStringLiteral("drawing1b.bmp")); });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
 
-    const QByteArray first = contents(QStringLiteral("drawing1.bmp"));
+    const QByteArray first = h.contents(QStringLiteral("drawing1.bmp"));
     EXPECT_FALSE(first.isEmpty());
-    EXPECT_EQ(first, contents(QStringLiteral("drawing1b.bmp")));
+    EXPECT_EQ(first, h.contents(QStringLiteral("drawing1b.bmp")));
     const QImage snapshot(QStringLiteral("drawing1.bmp"));
     EXPECT_EQ(fromQRgb(snapshot.pixel(10, 10)), grey) << "the cursor's red outline is not in the snapshot";
     EXPECT_EQ(fromQRgb(snapshot.pixel(19, 15)), grey);

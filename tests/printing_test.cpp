@@ -6,15 +6,6 @@
 
 namespace {
 
-int pixelsOf(const QImage& image, Colour c)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += fromQRgb(image.pixel(x, y)) == c ? 1 : 0;
-    return n;
-}
-
 // The count prompt, opened in the drawing stage and answered with Enter.
 void askForBatch(Harness& h, MenuItem& item, const QString& count)
 {

@@ -34,15 +34,6 @@ INSTANTIATE_TEST_SUITE_P(WallSizes, ComputerSolve, testing::Values(5, 6, 10));
 
 namespace {
 
-int pixelsOf(const QImage& image, Colour c)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += fromQRgb(image.pixel(x, y)) == c ? 1 : 0;
-    return n;
-}
-
 // "(1)-Computer finds largest solution from start": placing hides the finish and hands over to
 // the solver, whose tour puts it at the end of the longest path and leaves no trail behind.
 class FinishSearch : public testing::TestWithParam<int>
@@ -93,14 +84,6 @@ int arrowTowards(const MazeGraph& graph, int from, int to)
     if (b.x() < a.x())
         return Qt::Key_Left;
     return b.y() > a.y() ? Qt::Key_Down : Qt::Key_Up;
-}
-
-MazeGraph graphOf(Form& f, const QImage& picture)
-{
-    std::vector<Colour> passable = mazeColours(f);
-    passable.push_back(f.startcolor);
-    passable.push_back(f.endcolor);
-    return MazeGraph(picture, f.cellw, passable);
 }
 
 // The user walks the solution with the arrow keys, one key per pass, in easy and hard play.

@@ -3,9 +3,6 @@
 #include "surface/colour.h"
 
 #include <QImage>
-#include <QString>
-
-#include "surface/colour.h"
 
 class Form;
 
@@ -40,7 +37,8 @@ public:
     enum class PanelKind { Prompt, CountPrompt, PatternEditor };
     void openPanel(PanelKind kind = PanelKind::Prompt);
     void closePanel();
-    // Rule P and rule M of the stage menus.
+    // The print items offered while no batch, panel or pattern editor holds them, and the 3-d
+    // settings offered for the maze kind.
     void printItemsRule();
     void settingsRule();
     // Menu procedures of the solving stage.
@@ -59,13 +57,16 @@ public:
     bool printPage();
     // The batch's progress line in the menu item "printing".
     void printProgress();
+    // Each turn of making and placing: the progress while a batch runs, else the print items.
+    void printStatus();
 
     // The end-point colours while they are on the screen: one unit off their palette colour.
     Colour shiftOff(Colour c) const;
     Colour shiftBack(Colour c) const;
 
-    // The built-in title picture, 800 x 600.
+    // The built-in title picture, 800 x 600, and the window's colour around it.
     static QImage titlePicture();
+    static constexpr Colour titleYellow = 0x00FFFF;
 
 private:
     enum class Stage { Title, Drawing, Maze, EndPoint };
@@ -83,7 +84,9 @@ private:
     void drawingpass();
     bool picturechecks();
     int freeCells(int limit);
+    void setbackextra();
     void defaultends();
+    void saveCursor();
     Stage mazeStage();
     void mazepass();
     Colour borderWalk();

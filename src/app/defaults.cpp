@@ -2,18 +2,6 @@
 
 #include "surface/form.h"
 
-namespace {
-
-// Ticks one item of a radio group and unticks the others.
-void tickOnly(MenuItem& ticked, std::initializer_list<MenuItem*> others)
-{
-    ticked.setChecked(true);
-    for (MenuItem* item : others)
-        item->setChecked(false);
-}
-
-}  // namespace
-
 // The defaults "Reset all maze settings" and every title share.
 void App::defaultpathsanddifficulty()
 {

@@ -171,9 +171,7 @@ bool App::picturechecks()
             break;
     }
 
-    f.backextra = neverAPixel;
-    if (f.color(3) == f.back(3))
-        f.backextra = backextraGreen;
+    setbackextra();
 
     if (f.mode == -6)
         return false;
@@ -188,11 +186,7 @@ bool App::picturechecks()
 
     if (freeCells(3) < 3) {
         f.mode = 0;
-        f.savex1 = f.cellx1;
-        f.savey1 = f.celly1;
-        f.savex2 = f.cellx2;
-        f.savey2 = f.celly2;
-        f.savecolor = f.drawcolor;
+        saveCursor();
         f.surface.setPersistent(true);
         return false;
     }
@@ -220,9 +214,22 @@ void App::defaultends()
     f.saveSnapshot(QStringLiteral("drawing1.bmp"));
     f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
     picturesaved = true;
+    saveCursor();
+}
+
+// The cursor square and the drawing colour the next drawing pass puts back.
+void App::saveCursor()
+{
     f.savex1 = f.cellx1;
     f.savey1 = f.celly1;
     f.savex2 = f.cellx2;
     f.savey2 = f.celly2;
     f.savecolor = f.drawcolor;
+}
+
+// The 17th background slot: a green beside entry 3 while entry 3 is a background, else a colour
+// no pixel has.
+void App::setbackextra()
+{
+    f.backextra = f.color(3) == f.back(3) ? backextraGreen : neverAPixel;
 }

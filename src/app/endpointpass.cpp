@@ -2,20 +2,6 @@
 
 #include "surface/form.h"
 
-namespace {
-
-bool searchPending(const Form& f)
-{
-    return f.endpointmode != 0 && f.finishfound == 0;
-}
-
-void fillSquare(Form& f, int x1, int y1, int x2, int y2, Colour c)
-{
-    f.surface.fillbox(x1, y1, x2, y2, c);
-}
-
-} // namespace
-
 // After a maze, or back from a solve: the start and finish onto the maze, the colours under
 // them, the placing stage set up and the end-point colours shifted off the palette, then the
 // placing loop.
@@ -72,9 +58,9 @@ void App::endpointpass()
     // A finish still shown from before the solve goes when a search is due or it has moved. The
     // finish is drawn in its shifted colour, so that is the colour looked for.
     const bool finishMoved = f.lastfinishx1 != f.finishx1 || f.lastfinishy1 != f.finishy1;
-    if (f.makestage > 2 && (searchPending(f) || finishMoved) &&
+    if (f.makestage > 2 && (f.solver.searchRunning() || finishMoved) &&
         s.point(f.lastfinishx1 + 1, f.lastfinishy1 + 1) == shiftOff(f.endcolor))
-        fillSquare(f, f.lastfinishx1, f.lastfinishy1, f.lastfinishx2, f.lastfinishy2, int(f.colorunderfinish));
+        s.fillbox(f.lastfinishx1, f.lastfinishy1, f.lastfinishx2, f.lastfinishy2, int(f.colorunderfinish));
     f.startcolor = shiftOff(f.startcolor);
     f.endcolor = shiftOff(f.endcolor);
 
@@ -100,18 +86,11 @@ void App::solvepass()
     Controls& ui = f.ui;
     Surface& s = f.surface;
     s.setPersistent(true);
-    if (!searchPending(f)) {
-        fillSquare(f, f.startx1, f.starty1, f.startx2, f.starty2, f.startcolor);
-        fillSquare(f, f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.endcolor));
+    if (!f.solver.searchRunning()) {
+        s.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, f.startcolor);
+        s.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.endcolor));
     }
-    f.cellx1 = int(f.startx1);
-    f.celly1 = int(f.starty1);
-    f.cellx2 = int(f.startx2);
-    f.celly2 = int(f.starty2);
-    f.lastx1 = int(f.cellx1);
-    f.lasty1 = int(f.celly1);
-    f.lastx2 = int(f.cellx2);
-    f.lasty2 = int(f.celly2);
+    f.solver.headToStart();
     // The walker starts one pixel inside the start's left edge, heading right.
     f.walkx = f.cellx1 + 1;
     f.walky = int(f.celly1);
@@ -128,7 +107,7 @@ void App::solvepass()
     f.bestlength = 0;
     f.solveendpointmode = int(f.endpointmode);
     f.minimized = 0;
-    if (searchPending(f))
+    if (f.solver.searchRunning())
         ui.setCaption(QStringLiteral("The Orvendel-(searching for finish)"));
     else if (ui.playmodeoff.checked())
         ui.setCaption(QStringLiteral("The Orvendel-(computer is solving maze)"));
@@ -146,9 +125,9 @@ void App::solvepass()
     if (f.mode == 2) {
         // The end points go before the end-point pass starts again.
         if (f.isMaze(f.colorunderstart))
-            fillSquare(f, f.startx1, f.starty1, f.startx2, f.starty2, int(f.colorunderstart));
+            s.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, int(f.colorunderstart));
         if (f.isMaze(f.colorunderfinish))
-            fillSquare(f, f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.colorunderfinish));
+            s.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.colorunderfinish));
     }
 }
 

@@ -2,10 +2,6 @@
 
 #include "surface/form.h"
 
-namespace {
-constexpr Colour yellow = 0x00FFFF;
-}
-
 void App::Form_Activate()
 {
     startup();
@@ -37,14 +33,14 @@ void App::Form_Activate()
 void App::startup()
 {
     builtInTitle = titlePicture();
-    f.surface.setBackColour(yellow);
+    f.surface.setBackColour(titleYellow);
     f.surface.setPicture(builtInTitle);
 
     f.drawingname.clear();
     f.patsetname.clear();
     f.patreqmode = -10;
-    // Both are unset here and compare equal, so green's neighbour counts as background.
-    f.backextra = f.color(3) == f.back(3) ? 0x007C00 : -5814440;
+    // Both entries are unset here and compare equal, so green's neighbour counts as background.
+    setbackextra();
     f.panelwait = 0;
     f.promptopen = 0;
     f.ui.printfff.setVisible(true);

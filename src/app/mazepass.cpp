@@ -88,19 +88,14 @@ void App::mazepass()
         f.celly2 = f.resumey2;
         f.backok = f.resumebackok;
     } else {
-        f.cellx1 = f.genx1;
-        f.celly1 = f.geny1;
-        f.cellx2 = f.genx2;
-        f.celly2 = f.geny2;
+        f.generator.headToGenerationSquare();
     }
     f.lastx1 = f.cellx1;
     f.lasty1 = f.celly1;
     f.lastx2 = f.cellx2;
     f.lasty2 = f.celly2;
-    if (f.resumemaze != 1) {
-        f.scanx = f.cellw + 1 - f.stepx;
-        f.scany = f.cellh + 1 - f.stepy;
-    }
+    if (f.resumemaze != 1)
+        f.generator.scanRestart();
     f.resumemaze = 0;
     f.generator.makemaze();
     f.prevmode = 1;

@@ -121,16 +121,6 @@ void App::printmenus()
 
 void App::printmenu2()
 {
-    if (f.printkind != 0)
-        return;
-    Controls& ui = f.ui;
-    ui.printing.setVisible(false);
-    ui.printing.setEnabled(false);
-    ui.stopallprintings.setVisible(false);
-    ui.printwithsolutions.setChecked(false);
-    ui.printnosolutions.setChecked(false);
-    if (f.panelwait != 1 && f.patedit == 0) {
-        ui.printwithsolutions.setVisible(true);
-        ui.printnosolutions.setVisible(true);
-    }
+    if (f.printkind == 0)
+        printmenus();
 }

@@ -72,6 +72,14 @@ void App::printProgress()
                              captionNumber(total));
 }
 
+void App::printStatus()
+{
+    if (f.printkind != 0)
+        printProgress();
+    else
+        printmenus();
+}
+
 void App::printwithsolutions_Click()
 {
     openPrintPrompt(1);
@@ -116,23 +124,8 @@ void App::Text3_KeyDown(int keycode)
     // The player without a trail chose the print command and the computer solves now: its walk
     // starts again at the start, while the prompt holds the walker still.
     if (f.mode == 3 && f.printnotrail == 1 && f.printplaylevel != 0 && f.playlevel == 0 &&
-        (f.endpointmode == 0 || f.finishfound == 1)) {
-        f.cellx1 = int(f.startx1);
-        f.celly1 = int(f.starty1);
-        f.cellx2 = int(f.startx2);
-        f.celly2 = int(f.starty2);
-        f.lastx1 = int(f.cellx1);
-        f.lasty1 = int(f.celly1);
-        f.lastx2 = int(f.cellx2);
-        f.lasty2 = int(f.celly2);
-        f.walkx = f.cellx1 + 1;
-        f.walky = int(f.celly1);
-        f.underpassstate = 0;
-        if (f.mazetype == 2)
-            f.underpass.firstnoxy();
-        f.movedx = 1;
-        f.movedy = 0;
-    }
+        (f.endpointmode == 0 || f.finishfound == 1))
+        f.solver.restartWalker(true);
     if (!enter && !esc)
         return;
 
@@ -187,16 +180,7 @@ void App::stopallprintings_Click()
 // The batch ends where it stands; printcount keeps its value.
 void App::stopBatch()
 {
-    Controls& ui = f.ui;
     f.printkind = 0;
     f.printtotal = 0;
-    ui.printing.setEnabled(false);
-    ui.printing.setVisible(false);
-    if (f.patedit == 0 && f.panelwait != 1) {
-        ui.printwithsolutions.setVisible(true);
-        ui.printnosolutions.setVisible(true);
-    }
-    ui.printwithsolutions.setChecked(false);
-    ui.printnosolutions.setChecked(false);
-    ui.stopallprintings.setVisible(false);
+    printmenus();
 }

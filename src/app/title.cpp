@@ -8,7 +8,6 @@
 #include <vector>
 
 namespace {
-constexpr Colour yellow = 0x00FFFF;
 constexpr int lastSlide = 13;  // 1..11 examples, 12..13 credits
 }
 
@@ -24,9 +23,7 @@ void App::titleDefaults()
         *v = 0;
     f.rndpatmode = 0;
     f.patuse = 0;
-    f.ui.usepattern.setChecked(true);
-    f.ui.dontusepattern.setChecked(false);
-    f.ui.crnd1.setChecked(false);
+    tickOnly(f.ui.usepattern, {&f.ui.dontusepattern, &f.ui.crnd1});
     for (int n = 1; n <= 4; ++n)
         f.io.close(n);
     picturesaved = false;
@@ -46,7 +43,7 @@ void App::titleDefaults()
 void App::titleScreen()
 {
     f.ui.setCaption(QStringLiteral("The Orvendel"));
-    f.surface.setBackColour(yellow);
+    f.surface.setBackColour(titleYellow);
     for (MenuItem* top : {&f.ui.drawingt, &f.ui.printoptions, &f.ui.maze, &f.ui.mazemodes, &f.ui.patterns, &f.ui.help})
         top->setVisible(false);
     for (MenuItem* item : {&f.ui.create3dpipe, &f.ui.changewallsize}) {
@@ -168,7 +165,7 @@ void App::quit2_Click()
 QImage App::titlePicture()
 {
     QImage picture(800, 600, QImage::Format_RGB32);
-    picture.fill(QColor::fromRgb(toQRgb(yellow)));
+    picture.fill(QColor::fromRgb(toQRgb(titleYellow)));
     QPainter p(&picture);
 
     const QColor navy = QColor::fromRgb(toQRgb(0x800000));

@@ -31,7 +31,6 @@ public:
 private:
     // One drawing turn's parts, in the order the loop runs them.
     bool eventpass(bool mayWait = false);
-    void printcaption();
     void stagemenus();
     void createmenus();
     void paletteupkeep(Colour passcolor);
@@ -44,6 +43,8 @@ private:
     void endofturn(Colour& lastcolor);
 
     // The key maps, one per stage.
+    // An arrow key's move code (1 left, 2 right, 3 up, 4 down); 0 for any other key.
+    static int arrowMoveCode(int keycode);
     void patternkeys(int keycode);
     void drawingkeys(int keycode);
     void makingkeys(int keycode);

@@ -2,17 +2,6 @@
 
 #include "surface/form.h"
 
-namespace {
-
-// A number as a caption shows it: a leading blank unless it is negative.
-QString captionNumber(double v)
-{
-    const QString digits = QString::number(v, 'g', 15);
-    return v < 0 ? digits : QLatin1Char(' ') + digits;
-}
-
-} // namespace
-
 // The drawing stage: one turn after another, never waiting, until a handler asks for a maze or
 // for the title.
 void Drawing::drawpicture()
@@ -30,7 +19,8 @@ void Drawing::drawpicture()
 
     Colour lastcolor = 0; // empty before the first turn
     for (;;) {            // ends when a maze or the title is requested
-        printcaption();
+        if (f.printkind != 0)
+            f.app.printProgress();
         stagemenus();
         if (f.isBackground(f.drawcolor))
             f.backcolor = int(f.drawcolor);
@@ -86,14 +76,6 @@ bool Drawing::eventpass(bool mayWait)
     return f.mode == -6;
 }
 
-void Drawing::printcaption()
-{
-    if (f.printkind == 0)
-        return;
-    f.ui.printing.setCaption(captionNumber(f.printtotal.value() - f.printcount.value()) +
-                             QLatin1String(" mazes left to print out of ") + captionNumber(f.printtotal.value()));
-}
-
 void Drawing::stagemenus()
 {
     Controls& ui = f.ui;
@@ -127,16 +109,8 @@ void Drawing::stagemenus()
         item->setVisible(false);
 
     // While a print batch is set up its items stay as the batch left them.
-    if (f.printtotal == 0) {
-        for (MenuItem* item : {&ui.printwithsolutions, &ui.printnosolutions}) {
-            if (f.panelwait != 1 && f.patedit == 0)
-                item->setVisible(true);
-            item->setChecked(false);
-        }
-        ui.stopallprintings.setVisible(false);
-        ui.printing.setVisible(false);
-        ui.printing.setEnabled(false);
-    }
+    if (f.printtotal == 0)
+        f.app.printmenus();
     f.app.settingsRule();
 }
 

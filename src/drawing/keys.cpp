@@ -2,6 +2,12 @@
 
 #include "surface/form.h"
 
+int Drawing::arrowMoveCode(int keycode)
+{
+    static constexpr int codes[] = {1, 3, 2, 4}; // left, up, right, down arrow
+    return keycode >= 37 && keycode <= 40 ? codes[keycode - 37] : 0;
+}
+
 // The shift state is never read: a letter acts alike with Shift, Ctrl or Alt.
 void Drawing::Form_KeyDown(int keycode, int)
 {

@@ -2,30 +2,9 @@
 
 #include "surface/form.h"
 
-namespace {
-
-// Arrow key codes 37 to 40 as direction codes: left 1, up 3, right 2, down 4.
-int arrowDirection(int keycode)
-{
-    switch (keycode) {
-    case 37:
-        return 1;
-    case 38:
-        return 3;
-    case 39:
-        return 2;
-    case 40:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-} // namespace
-
 void Drawing::makingkeys(int keycode)
 {
-    if (const int direction = arrowDirection(keycode)) {
+    if (const int direction = arrowMoveCode(keycode)) {
         // The user steers: a pattern to follow, or one step when no pattern is used.
         if (f.creator == -1 && f.patuse == 0)
             f.patdir = direction;
@@ -40,17 +19,8 @@ void Drawing::makingkeys(int keycode)
     if (keycode != 'J')
         return;
     f.creator = -f.creator;
-    if (f.creator == -1) {
-        // Handed to the user inside a corridor, the head goes on by wandering over the maze.
-        const Colour around[] = {f.surface.point(f.cellx1 - 1, f.celly1), f.surface.point(f.cellx2 + 1, f.celly1),
-                                 f.surface.point(f.cellx1, f.celly1 - 1), f.surface.point(f.cellx1, f.celly2 + 1)};
-        int passages = 0;
-        for (Colour c : around)
-            if (f.isMaze(c))
-                ++passages;
-        if (passages >= 2)
-            f.backok = -1;
-    }
+    if (f.creator == -1)
+        f.generator.wanderInCorridor();
     f.ui.ugenerate.setChecked(f.creator == -1);
     f.ui.cgenerate.setChecked(f.creator != -1);
 }

@@ -50,10 +50,8 @@ void Drawing::drawingon_Click()
     if (!f.gate())
         return;
     f.drawoff = 0;
-    if (!f.ui.drawingon.checked()) {
-        f.ui.drawingon.setChecked(true);
-        f.ui.drawingoff.setChecked(false);
-    }
+    if (!f.ui.drawingon.checked())
+        tickOnly(f.ui.drawingon, {&f.ui.drawingoff});
 }
 
 void Drawing::drawingoff_Click()
@@ -61,10 +59,8 @@ void Drawing::drawingoff_Click()
     if (!f.gate())
         return;
     f.drawoff = 1;
-    if (!f.ui.drawingoff.checked()) {
-        f.ui.drawingoff.setChecked(true);
-        f.ui.drawingon.setChecked(false);
-    }
+    if (!f.ui.drawingoff.checked())
+        tickOnly(f.ui.drawingoff, {&f.ui.drawingon});
 }
 
 namespace {

@@ -39,30 +39,30 @@ void Drawing::placingkeys(int keycode)
     case 40:
         moveEndSquare(true, arrowDirection(keycode));
         break;
-    case 74:
+    case 'J':
         moveEndSquare(false, Left);
-        break; // J
-    case 76:
+        break;
+    case 'L':
         moveEndSquare(false, Right);
-        break; // L
-    case 73:
+        break;
+    case 'I':
         moveEndSquare(false, Up);
-        break; // I
-    case 75:
+        break;
+    case 'K':
         moveEndSquare(false, Down);
-        break; // K
-    case 88:
+        break;
+    case 'X':
         stepEndColour(true, true);
-        break; // X
-    case 90:
+        break;
+    case 'Z':
         stepEndColour(true, false);
-        break; // Z
-    case 77:
+        break;
+    case 'M':
         stepEndColour(false, true);
-        break; // M
-    case 78:
+        break;
+    case 'N':
         stepEndColour(false, false);
-        break; // N
+        break;
     default:
         break;
     }

@@ -44,11 +44,11 @@ Generator::Stage Generator::move2d()
         f.hitflag = 2;
     }
     if (f.hitflag == 0)
-        return Stage::A;
+        return Stage::Menus;
     // The target grown by one pixel takes in the gaps around it, but not the one by the head.
     if (f.hitflag == 2 && f.imported == 1 &&
         !freeSquare(f.cellx1 + f.movedx - 1, f.celly1 + f.movedy - 1, f.cellx2 + f.movedx + 1, f.celly2 + f.movedy + 1))
-        return Stage::A;
+        return Stage::Menus;
 
     f.cellx1 += f.movedx;
     f.cellx2 += f.movedx;
@@ -57,11 +57,11 @@ Generator::Stage Generator::move2d()
 
     const Colour under = f.surface.point(f.cellx1, f.celly1);
     if (!f.isBackground(under) || f.isMaze(under))
-        return Stage::A;
+        return Stage::Menus;
     if (f.patuse == 3 && f.patresume == 1 && f.backok == -1) {
         resumePattern();
-        return Stage::C;
+        return Stage::Painting;
     }
     f.backok = 1;
-    return Stage::A;
+    return Stage::Menus;
 }

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int endItem = 9999;
-
 // 1 left, 2 right, 3 up, 4 down: each code's reverse.
 bool reverses(int code, int last)
 {
@@ -85,17 +83,17 @@ Generator::Stage Generator::readPattern()
                     item = f.patterns.readPatternItem(1);
                 f.patresume = 0;
             }
-            if (item != endItem)
+            if (item != Patterns::endItem)
                 item = f.patterns.readPatternItem(1);
             f.patcode = QString::number(item);
-            if (item == endItem) {
+            if (item == Patterns::endItem) {
                 f.patuse = 0;
                 f.patdir = 0;
                 f.deadx1 = f.cellx1;
                 f.deady1 = f.celly1;
                 f.deadx2 = f.cellx2;
                 f.deady2 = f.celly2;
-                return Stage::D;
+                return Stage::Direction;
             }
             f.movecode = item;
         }
@@ -155,8 +153,8 @@ Generator::Stage Generator::readPattern()
             break;
         }
         if (f.movedx == 0 && f.movedy == 0 && f.movecode != 5)
-            return Stage::B;
-        return Stage::G;
+            return Stage::WindowAndFinish;
+        return Stage::Move;
     }
 }
 

@@ -20,6 +20,13 @@ public:
     void mixcolors();
     void mixcolors2();
     void declaremenus1();
+    // The user takes over the head: inside a corridor it wanders over the maze.
+    void wanderInCorridor();
+    // The head back on the generation square, where a run starts and a branch that met the
+    // finish starts again.
+    void headToGenerationSquare();
+    // The completion scan starts again at the first cell.
+    void scanRestart();
 
     // Maze commands
     void ugenerate_Click();     // "(1)-User creates maze"
@@ -36,16 +43,16 @@ public:
 
 private:
     // Where the next turn of the loop starts: at one of its stages, or at the random code that a
-    // rejected random code comes back to. The pattern read answers G when the move goes on.
+    // rejected random code comes back to. The pattern read answers Move when the move goes on.
     enum class Stage
     {
-        A,
-        B,
-        C,
-        D,
+        Menus,
+        WindowAndFinish,
+        Painting,
+        Direction,
         RandomCode,
-        E,
-        G
+        Sample,
+        Move
     };
 
     // Set-up of a run and reset of the pattern reader.
@@ -53,7 +60,6 @@ private:
     void makemaze1();
 
     // The stages of a turn; those that can end making return false when they do.
-    void printStatus();
     bool windowAndFinish();
     void painting();
     bool sampleAndEvents();
@@ -89,11 +95,11 @@ private:
     int randomDirection();
 
     // Shared blocks of the maze commands.
+    void restartOnDrawing();
     void finishRestore();
     void persistentSwitch();
     void randomPatterns(bool onlyWhileMaking);
     void headMark();
-    void scanRestart();
     void underpassLength();
     void endpointOption();
 

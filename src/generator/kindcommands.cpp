@@ -13,10 +13,7 @@ void Generator::endpointOption()
     if (f.endpointmode == 0)
         return;
     f.endpointmode = 1;
-    f.ui.largestsolution.setChecked(true);
-    f.ui.userplace.setChecked(false);
-    f.ui.mostunderpasses.setChecked(false);
-    f.ui.includeunderpasses.setChecked(false);
+    tickOnly(f.ui.largestsolution, {&f.ui.userplace, &f.ui.mostunderpasses, &f.ui.includeunderpasses});
 }
 
 // A new blank drawing for regular mazes, in the window's colour.
@@ -96,9 +93,7 @@ void Generator::createreg_Click()
     }
     auto chooseRegular = [&] {
         f.mazetype = 0;
-        ui.createreg.setChecked(true);
-        ui.create3d.setChecked(false);
-        ui.create3dpipe.setChecked(false);
+        tickOnly(ui.createreg, {&ui.create3d, &ui.create3dpipe});
         f.stepy = f.cellh;
         f.stepx = f.cellw;
     };
@@ -139,16 +134,7 @@ void Generator::createreg_Click()
     randomPatterns(false);
     scanRestart();
     f.createmode = f.mode;
-    f.pasteSnapshot(QStringLiteral("drawing1.bmp"));
-    f.underpassstate = 0;
-    f.cellx1 = f.startx1;
-    f.celly1 = f.starty1;
-    f.cellx2 = f.startx2;
-    f.celly2 = f.starty2;
-    f.genx1 = f.startx1;
-    f.geny1 = f.starty1;
-    f.genx2 = f.startx2;
-    f.geny2 = f.starty2;
+    restartOnDrawing();
     f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
     headMark();
     f.mode = 1;

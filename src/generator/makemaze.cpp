@@ -8,25 +8,25 @@ void Generator::makemaze()
     f.stopmaking = 0;
     makemaze2();
 
-    Stage start = Stage::A;
+    Stage start = Stage::Menus;
     // Whether this turn's painting found a pattern just resumed: its first step was the resuming
     // step, so the direction choice is skipped once.
     bool resumed = false;
     for (;;) { // one turn per pass; only an exit ends it
         switch (start) {
-        case Stage::A:
-            printStatus();
+        case Stage::Menus:
+            f.app.printStatus();
             declaremenus1();
             [[fallthrough]];
-        case Stage::B:
+        case Stage::WindowAndFinish:
             if (!windowAndFinish())
                 return;
             [[fallthrough]];
-        case Stage::C:
+        case Stage::Painting:
             painting();
             resumed = f.patresume == 2;
             [[fallthrough]];
-        case Stage::D:
+        case Stage::Direction:
             if (f.promptopen == 0 && headMoved())
                 takeUpColour();
             if (!resumed) {
@@ -40,16 +40,24 @@ void Generator::makemaze()
         case Stage::RandomCode:
             randomCode();
             [[fallthrough]];
-        case Stage::E:
+        case Stage::Sample:
             if (!sampleAndEvents() || !checks())
                 return;
             start = readAndMove();
             break;
-        case Stage::G:
+        case Stage::Move:
             start = readAndMove();
             break;
         }
     }
+}
+
+void Generator::headToGenerationSquare()
+{
+    f.cellx1 = f.genx1;
+    f.celly1 = f.geny1;
+    f.cellx2 = f.genx2;
+    f.celly2 = f.geny2;
 }
 
 bool Generator::headMoved() const
@@ -113,10 +121,7 @@ bool Generator::windowAndFinish()
             leave();
             return false;
         }
-        f.cellx1 = f.genx1;
-        f.celly1 = f.geny1;
-        f.cellx2 = f.genx2;
-        f.celly2 = f.geny2;
+        headToGenerationSquare();
         f.backok = -1;
     }
     return true;
@@ -239,7 +244,7 @@ void Generator::deadEndRecord()
 Generator::Stage Generator::readAndMove()
 {
     const Stage afterRead = readPattern();
-    if (afterRead != Stage::G)
+    if (afterRead != Stage::Move)
         return afterRead;
 
     if (f.mazetype == 0)
@@ -255,11 +260,11 @@ Generator::Stage Generator::readAndMove()
     }
 
     if (f.movecode == 0)
-        return Stage::A;
+        return Stage::Menus;
     if (f.backok != -1) {
         const Colour probe = f.surface.point(f.edgex + f.movedx, f.edgey + f.movedy);
         if (!f.isMaze(probe) && !f.isBackground(probe))
-            return Stage::A;
+            return Stage::Menus;
     }
     return f.mazetype != 0 ? maze3dmove() : move2d();
 }

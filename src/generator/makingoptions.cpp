@@ -2,32 +2,34 @@
 
 #include "surface/form.h"
 
+// Two or more sides open onto the maze: the head stands in a corridor, with nothing to carve.
+void Generator::wanderInCorridor()
+{
+    const Colour around[] = {f.surface.point(f.cellx1 - 1, f.celly1), f.surface.point(f.cellx2 + 1, f.celly1),
+                             f.surface.point(f.cellx1, f.celly1 - 1), f.surface.point(f.cellx1, f.celly2 + 1)};
+    int passages = 0;
+    for (Colour c : around)
+        if (f.isMaze(c))
+            ++passages;
+    if (passages >= 2)
+        f.backok = -1;
+}
+
 void Generator::ugenerate_Click()
 {
     if (!f.gate())
         return;
     f.creator = -1;
-    if (f.mode == 1) {
-        // A head handed to the user inside a corridor goes on by wandering over the maze.
-        const Colour around[] = {f.surface.point(f.cellx1 - 1, f.celly1), f.surface.point(f.cellx2 + 1, f.celly1),
-                                 f.surface.point(f.cellx1, f.celly1 - 1), f.surface.point(f.cellx1, f.celly2 + 1)};
-        int passages = 0;
-        for (Colour c : around)
-            if (f.isMaze(c))
-                ++passages;
-        if (passages >= 2)
-            f.backok = -1;
-    }
-    f.ui.ugenerate.setChecked(true);
-    f.ui.cgenerate.setChecked(false);
+    if (f.mode == 1)
+        wanderInCorridor();
+    tickOnly(f.ui.ugenerate, {&f.ui.cgenerate});
 }
 
 void Generator::cgenerate_Click()
 {
     if (!f.gate())
         return;
-    f.ui.cgenerate.setChecked(true);
-    f.ui.ugenerate.setChecked(false);
+    tickOnly(f.ui.cgenerate, {&f.ui.ugenerate});
     f.creator = 1;
 }
 
@@ -36,8 +38,7 @@ void Generator::gofinish_Click()
     if (!f.gate())
         return;
     f.stoptofinish = 0;
-    f.ui.gofinish.setChecked(true);
-    f.ui.stopfinish.setChecked(false);
+    tickOnly(f.ui.gofinish, {&f.ui.stopfinish});
 }
 
 void Generator::stopfinish_Click()
@@ -45,6 +46,5 @@ void Generator::stopfinish_Click()
     if (!f.gate())
         return;
     f.stoptofinish = 1;
-    f.ui.gofinish.setChecked(false);
-    f.ui.stopfinish.setChecked(true);
+    tickOnly(f.ui.stopfinish, {&f.ui.gofinish});
 }

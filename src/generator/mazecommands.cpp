@@ -18,6 +18,21 @@ void Generator::connect()
     ui.createreg.onClick([this] { createreg_Click(); });
 }
 
+// Making starts again on the accepted drawing, from the start square.
+void Generator::restartOnDrawing()
+{
+    f.pasteSnapshot(QStringLiteral("drawing1.bmp"));
+    f.underpassstate = 0;
+    f.cellx1 = f.startx1;
+    f.celly1 = f.starty1;
+    f.cellx2 = f.startx2;
+    f.celly2 = f.starty2;
+    f.genx1 = f.startx1;
+    f.geny1 = f.starty1;
+    f.genx2 = f.startx2;
+    f.geny2 = f.starty2;
+}
+
 // While the computer still searches for the finish it is hidden; leaving the solve puts the
 // finish kept by placing back when it still lies on the maze or on background.
 void Generator::finishRestore()
@@ -101,10 +116,7 @@ void Generator::newmaze_Click()
     if (f.mode == 1) {
         // While making, the maze starts again in place.
         f.pasteSnapshot(QStringLiteral("drawing1b.bmp"));
-        f.cellx1 = f.genx1;
-        f.celly1 = f.geny1;
-        f.cellx2 = f.genx2;
-        f.celly2 = f.geny2;
+        headToGenerationSquare();
         headMark();
     }
     f.mode = 1;
@@ -135,18 +147,8 @@ void Generator::nrefresh_Click()
     scanRestart();
     f.createmode = f.mode;
     f.mazepart = 0;
-    if (f.mode != 0) {
-        f.pasteSnapshot(QStringLiteral("drawing1.bmp"));
-        f.underpassstate = 0;
-        f.cellx1 = f.startx1;
-        f.celly1 = f.starty1;
-        f.cellx2 = f.startx2;
-        f.celly2 = f.starty2;
-        f.genx1 = f.startx1;
-        f.geny1 = f.starty1;
-        f.genx2 = f.startx2;
-        f.geny2 = f.starty2;
-    }
+    if (f.mode != 0)
+        restartOnDrawing();
     f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
     if (f.mode != 0)
         headMark();

@@ -10,10 +10,10 @@ void Generator::pipeRecolour() {}
 Generator::Stage Generator::pipeWanderTest(bool& moveOn)
 {
     moveOn = true;
-    return Stage::A;
+    return Stage::Menus;
 }
 
 Generator::Stage Generator::maze3dmove()
 {
-    return Stage::A;
+    return Stage::Menus;
 }

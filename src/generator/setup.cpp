@@ -21,10 +21,7 @@ void Generator::makemaze2()
     f.prevmode = f.createmode;
     if (f.mode != 0 && f.keeppicture == 0) {
         f.pasteSnapshot(QStringLiteral("drawing1b.bmp"));
-        f.cellx1 = f.genx1;
-        f.celly1 = f.geny1;
-        f.cellx2 = f.genx2;
-        f.celly2 = f.geny2;
+        headToGenerationSquare();
         if (f.creator == -1 && f.promptopen == 0)
             paintHead(f.cursorcolor);
     }

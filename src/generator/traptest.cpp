@@ -42,7 +42,8 @@ void Generator::notrap1()
     const int besideY[] = {y1, y1, y1 - 1, y2 + 1};
 
     // 3-d mazes: a flanking maze cell beside the neighbour that no passage leads into closes the
-    // side. Rows: P, Q1, Q2 for the first and the second flanking cell of each side.
+    // side. For the first and the second flanking cell of each side: its corner pixel, then the
+    // two pixels a passage into it would cross.
     struct Probe
     {
         int x, y;

@@ -23,7 +23,7 @@ void Patterns::resetpatternfiles(int mazetype)
 {
     for (int d = 1; d <= 4; ++d) {
         f.io.openOutput(1, patternfile(mazetype, d));
-        f.io.writeRecord(1, {d, 9999, 88});
+        f.io.writeRecord(1, {d, endItem, 88});
         f.io.close(1);
     }
 }

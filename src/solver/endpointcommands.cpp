@@ -2,17 +2,6 @@
 
 #include "surface/form.h"
 
-namespace {
-
-void tickOnly(MenuItem& ticked, std::initializer_list<MenuItem*> others)
-{
-    ticked.setChecked(true);
-    for (MenuItem* item : others)
-        item->setChecked(false);
-}
-
-} // namespace
-
 void Solver::sandf_Click()
 {
     if (!f.gate())
@@ -21,12 +10,8 @@ void Solver::sandf_Click()
         return;
     if (f.mode == 3 && searchRunning()) {
         const Colour corner = f.surface.point(f.finishx1, f.finishy1);
-        if (corner != f.endcolor && f.isMaze(corner)) {
-            f.finishx1 = -100;
-            f.finishy1 = -100;
-            f.finishx2 = -100;
-            f.finishy2 = -100;
-        }
+        if (corner != f.endcolor && f.isMaze(corner))
+            setFinish(unplaced);
     }
     f.prevmode = int(f.mode);
     f.mode = 2;
@@ -114,18 +99,6 @@ void Solver::rfinish_Click()
         s.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, int(f.colorunderstart));
         s.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.colorunderfinish));
     }
-    const auto setStart = [this](const Square& q) {
-        f.startx1 = q.x1;
-        f.starty1 = q.y1;
-        f.startx2 = q.x2;
-        f.starty2 = q.y2;
-    };
-    const auto setFinish = [this](const Square& q) {
-        f.finishx1 = q.x1;
-        f.finishy1 = q.y1;
-        f.finishx2 = q.x2;
-        f.finishy2 = q.y2;
-    };
     setStart({-1, -1, -1, -1});
     setFinish({-1, -1, -1, -1});
     if (mode == 1 || mode == 2) {
@@ -144,14 +117,7 @@ void Solver::rfinish_Click()
         // A maze whose cells the scan never examines still gets a finish the solver can reach.
         if (Square{f.finishx1, f.finishy1, f.finishx2, f.finishy2} == none)
             finishOnMaze();
-        f.lastx1 = int(f.startx1);
-        f.lasty1 = int(f.starty1);
-        f.lastx2 = int(f.startx2);
-        f.lasty2 = int(f.starty2);
-        f.lastfinishx1 = int(f.finishx1);
-        f.lastfinishy1 = int(f.finishy1);
-        f.lastfinishx2 = int(f.finishx2);
-        f.lastfinishy2 = short(int(f.finishy2));
+        rememberDrawnEnds();
         const Colour underStart = s.point(f.startx1 + 1, f.starty1 + 1);
         if (passageOrHead(underStart))
             f.colorunderstart = underStart;
@@ -178,10 +144,7 @@ void Solver::rfinish_Click()
             s.setPersistent(persistent);
             return;
         }
-        f.cellx1 = int(f.genx1);
-        f.celly1 = int(f.geny1);
-        f.cellx2 = int(f.genx2);
-        f.celly2 = int(f.geny2);
+        f.generator.headToGenerationSquare();
         f.backok = -1;
     }
     s.setPersistent(persistent);

@@ -76,7 +76,7 @@ void Solver::searchDone()
 {
     endsolution();
     // No square ever scored (the start has no way out): the finish must still stand on the maze.
-    if (f.finishx1 == -100 && f.finishy1 == -100)
+    if (f.finishx1 == unplaced.x1 && f.finishy1 == unplaced.y1)
         finishOnMaze();
     f.colorunderfinishnew = f.surface.point(f.finishx1, f.finishy1);
     f.colorunderfinish = f.surface.point(f.finishx1, f.finishy1);

@@ -78,6 +78,16 @@ void setSquare(Var& x1, Var& y1, Var& x2, Var& y2, const Solver::Square& s)
 
 } // namespace
 
+void Solver::setStart(const Square& q)
+{
+    setSquare(f.startx1, f.starty1, f.startx2, f.starty2, q);
+}
+
+void Solver::setFinish(const Square& q)
+{
+    setSquare(f.finishx1, f.finishy1, f.finishx2, f.finishy2, q);
+}
+
 bool Solver::cellisfree(int x, int y, Probe probe) const
 {
     return passes(f, {FreeGround, false, FreeGround}, x, y, probe);
@@ -150,14 +160,14 @@ void Solver::keepdefaults()
                             allFreeGround(f, sx1 - 1, sy1 - 1, sx1 + cw - 2, sy1 + ch - 2) &&
                             !f.isBorder(f.surface.point(sx1, sy1));
     if (!startStays)
-        setSquare(f.startx1, f.starty1, f.startx2, f.starty2, scanfromtopleft(&Solver::cellisfree));
+        setStart(scanfromtopleft(&Solver::cellisfree));
 
     const int fx1 = f.finishx1, fy1 = f.finishy1, fx2 = f.finishx2, fy2 = f.finishy2;
     const bool finishStays = fx1 != fx2 && fy1 != fy2 &&
                              allFreeGround(f, fx2 - cw + 2, fy2 - ch + 2, fx2 + 1, fy2 + 1) &&
                              !f.isBorder(f.surface.point(fx1, fy1)) && (fx1 != f.startx1 || fy1 != f.starty1);
     if (!finishStays)
-        setSquare(f.finishx1, f.finishy1, f.finishx2, f.finishy2, scanfrombottomright(&Solver::cellisfree, false));
+        setFinish(scanfrombottomright(&Solver::cellisfree, false));
 }
 
 void Solver::placepipefinish()
@@ -219,16 +229,15 @@ void Solver::settleends()
             if (f.creator == -1) {
                 const bool headOnStart = f.cellx1 == f.startx1 && f.celly1 == f.starty1;
                 if (headOnStart)
-                    setSquare(f.finishx1, f.finishy1, f.finishx2, f.finishy2, {f.deadx1, f.deady1, f.deadx2, f.deady2});
+                    setFinish({f.deadx1, f.deady1, f.deadx2, f.deady2});
                 else
-                    setSquare(f.finishx1, f.finishy1, f.finishx2, f.finishy2, {f.cellx1, f.celly1, f.cellx2, f.celly2});
+                    setFinish({f.cellx1, f.celly1, f.cellx2, f.celly2});
             } else if (f.creator == 1) {
-                setSquare(f.finishx1, f.finishy1, f.finishx2, f.finishy2, {f.deadx1, f.deady1, f.deadx2, f.deady2});
+                setFinish({f.deadx1, f.deady1, f.deadx2, f.deady2});
             }
             const bool settled = onMaze(f.finishx1, f.finishy1) && (f.finishx1 != f.startx1 || f.finishy1 != f.starty1);
             if (!settled)
-                setSquare(f.finishx1, f.finishy1, f.finishx2, f.finishy2,
-                          scanfrombottomright(&Solver::cellholdsfinish, true));
+                setFinish(scanfrombottomright(&Solver::cellholdsfinish, true));
         }
     }
 
@@ -241,5 +250,5 @@ void Solver::settleends()
     f.starty2 = f.starty1 + ch - 3;
     if (onMaze(f.startx1, f.starty1))
         return;
-    setSquare(f.startx1, f.starty1, f.startx2, f.starty2, {f.genx1, f.geny1, f.genx2, f.geny2});
+    setStart({f.genx1, f.geny1, f.genx2, f.geny2});
 }

@@ -18,30 +18,15 @@ void Solver::placesandf()
     Surface& s = f.surface;
     Controls& ui = f.ui;
     f.mazeprinted = 0;
-    if (f.recordfinish == 1) {
-        f.savefinishx1 = int(f.finishx1);
-        f.savefinishy1 = int(f.finishy1);
-        f.savefinishx2 = int(f.finishx2);
-        f.savefinishy2 = int(f.finishy2);
-    }
+    if (f.recordfinish == 1)
+        saveFinish();
     f.recordfinish = 0;
     f.makestage = 2;
     ui.rfinish.setVisible(true);
     s.setPersistent(true);
 
     f.redrawends = 1;
-    // The squares as last drawn: the start in lastx1..lasty2, the finish in lastfinish...
-    const auto rememberDrawn = [&] {
-        f.lastx1 = int(f.startx1);
-        f.lasty1 = int(f.starty1);
-        f.lastx2 = int(f.startx2);
-        f.lasty2 = int(f.starty2);
-        f.lastfinishx1 = int(f.finishx1);
-        f.lastfinishy1 = int(f.finishy1);
-        f.lastfinishx2 = int(f.finishx2);
-        f.lastfinishy2 = short(int(f.finishy2));
-    };
-    rememberDrawn();
+    rememberDrawnEnds();
 
     // Ends on "Solve maze", a search or batch page to solve, or a request for another stage.
     for (;;) {
@@ -81,10 +66,7 @@ void Solver::placesandf()
                 if (f.redrawends == 0 && finishMoved)
                     fill(s, finish, int(f.colorunderfinishnew));
                 fill(s, drawnFinish, int(f.colorunderfinish));
-                f.finishx1 = -100;
-                f.finishy1 = -100;
-                f.finishx2 = -100;
-                f.finishy2 = -100;
+                setFinish(unplaced);
                 f.mode = 3;
                 return;
             }
@@ -104,7 +86,7 @@ void Solver::placesandf()
                         f.printcount = f.printcount + 1;
                 }
             }
-            rememberDrawn();
+            rememberDrawnEnds();
         }
         f.redrawfinish = 0;
         f.redrawstart = 0;
@@ -115,6 +97,19 @@ void Solver::placesandf()
             return;
         f.redrawends = 0;
     }
+}
+
+// The start as last drawn lies in lastx1..lasty2, the finish in lastfinishx1..lastfinishy2.
+void Solver::rememberDrawnEnds()
+{
+    f.lastx1 = int(f.startx1);
+    f.lasty1 = int(f.starty1);
+    f.lastx2 = int(f.startx2);
+    f.lasty2 = int(f.starty2);
+    f.lastfinishx1 = int(f.finishx1);
+    f.lastfinishy1 = int(f.finishy1);
+    f.lastfinishx2 = int(f.finishx2);
+    f.lastfinishy2 = short(int(f.finishy2));
 }
 
 void Solver::saveFinish()
@@ -129,19 +124,7 @@ void Solver::saveFinish()
 void Solver::placingMenus()
 {
     Controls& ui = f.ui;
-    if (f.printkind == 0) {
-        ui.printing.setVisible(false);
-        ui.printing.setEnabled(false);
-        ui.stopallprintings.setVisible(false);
-        ui.printwithsolutions.setChecked(false);
-        ui.printnosolutions.setChecked(false);
-        if (f.panelwait != 1 && f.patedit == 0) {
-            ui.printwithsolutions.setVisible(true);
-            ui.printnosolutions.setVisible(true);
-        }
-    } else {
-        f.app.printProgress();
-    }
+    f.app.printStatus();
     for (MenuItem* item : {&ui.keysdrawing, &ui.fddf, &ui.keysmaze, &ui.keysanswer})
         item->setVisible(false);
     ui.ksandf.setVisible(true);

@@ -2,17 +2,6 @@
 
 #include "surface/form.h"
 
-namespace {
-
-void tickOnly(MenuItem& ticked, std::initializer_list<MenuItem*> others)
-{
-    ticked.setChecked(true);
-    for (MenuItem* item : others)
-        item->setChecked(false);
-}
-
-} // namespace
-
 void Solver::solvemaze_Click()
 {
     if (!f.gate())
@@ -22,9 +11,21 @@ void Solver::solvemaze_Click()
 
 void Solver::easymode_Click()
 {
+    playOption(1);
+}
+void Solver::hardmode_Click()
+{
+    playOption(2);
+}
+
+// Easy (1) or hard (2) play, chosen whatever the current tick.
+void Solver::playOption(int level)
+{
     if (!f.gate())
         return;
-    tickOnly(f.ui.easymode, {&f.ui.playmodeoff, &f.ui.hardmode});
+    MenuItem* const levels[] = {&f.ui.playmodeoff, &f.ui.easymode, &f.ui.hardmode};
+    for (int k = 0; k < 3; ++k)
+        levels[k]->setChecked(k == level);
     // During a search only the ticks change; the next solve reads them.
     if (searchRunning())
         return;
@@ -32,23 +33,8 @@ void Solver::easymode_Click()
         f.ui.setCaption(QStringLiteral("The Orvendel-(user is solving maze)"));
     if (f.printplaylevel == 0 && f.promptopen != 0)
         f.solvenotrail = f.notrail;
-    f.playlevel = 1;
-    f.userplaylevel = 1;
-}
-
-void Solver::hardmode_Click()
-{
-    if (!f.gate())
-        return;
-    tickOnly(f.ui.hardmode, {&f.ui.playmodeoff, &f.ui.easymode});
-    if (searchRunning())
-        return;
-    if (f.mode == 3)
-        f.ui.setCaption(QStringLiteral("The Orvendel-(user is solving maze)"));
-    if (f.printplaylevel == 0 && f.promptopen != 0)
-        f.solvenotrail = f.notrail;
-    f.playlevel = 2;
-    f.userplaylevel = 2;
+    f.playlevel = level;
+    f.userplaylevel = level;
 }
 
 void Solver::playmodeoff_Click()
@@ -73,28 +59,41 @@ void Solver::playmodeoff_Click()
 // without it the player's walk left nothing, so it starts again from the start square.
 void Solver::computerTakesOver(bool fromStart)
 {
-    if (fromStart) {
-        f.cellx1 = int(f.startx1);
-        f.celly1 = int(f.starty1);
-        f.cellx2 = int(f.startx2);
-        f.celly2 = int(f.starty2);
-        f.lastx1 = int(f.cellx1);
-        f.lasty1 = int(f.celly1);
-        f.lastx2 = int(f.cellx2);
-        f.lasty2 = int(f.celly2);
-    }
+    restartWalker(fromStart);
+    if (f.panelwait == 0)
+        f.promptopen = 0;
+}
+
+void Solver::restartWalker(bool fromStart)
+{
+    if (fromStart)
+        headToStart();
     f.walkx = f.cellx1 + 1;
     f.walky = int(f.celly1);
-    if (fromStart) {
-        f.underpassstate = 0;
-        if (f.mazetype == 2)
-            f.underpass.firstnoxy();
-    }
+    if (fromStart)
+        resetUnderpassState();
     // Set after firstnoxy: the walker always sets off to the right.
     f.movedx = 1;
     f.movedy = 0;
-    if (f.panelwait == 0)
-        f.promptopen = 0;
+}
+
+void Solver::headToStart()
+{
+    f.cellx1 = int(f.startx1);
+    f.celly1 = int(f.starty1);
+    f.cellx2 = int(f.startx2);
+    f.celly2 = int(f.starty2);
+    f.lastx1 = int(f.cellx1);
+    f.lasty1 = int(f.celly1);
+    f.lastx2 = int(f.cellx2);
+    f.lasty2 = int(f.celly2);
+}
+
+void Solver::resetUnderpassState()
+{
+    f.underpassstate = 0;
+    if (f.mazetype == 2)
+        f.underpass.firstnoxy();
 }
 
 void Solver::handsolvetocomputer()
@@ -159,18 +158,9 @@ void Solver::loadthispic()
         s.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, int(f.mazecolor));
         return;
     }
-    f.cellx1 = int(f.startx1);
-    f.celly1 = int(f.starty1);
-    f.cellx2 = int(f.startx2);
-    f.celly2 = int(f.starty2);
-    f.lastx1 = int(f.cellx1);
-    f.lasty1 = int(f.celly1);
-    f.lastx2 = int(f.cellx2);
-    f.lasty2 = int(f.celly2);
+    headToStart();
     f.walkx = f.cellx1 + 1;
     f.walky = int(f.celly1);
     f.movedx = 1;
-    f.underpassstate = 0;
-    if (f.mazetype == 2)
-        f.underpass.firstnoxy();
+    resetUnderpassState();
 }

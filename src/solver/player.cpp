@@ -12,17 +12,8 @@ void Solver::playerStep(Colour colorunderplayer)
         f.pasteSnapshot(QStringLiteral("drawing2.bmp"));
         f.markx = -1;
         f.marky = -1;
-        f.cellx1 = int(f.startx1);
-        f.celly1 = int(f.starty1);
-        f.cellx2 = int(f.startx2);
-        f.celly2 = int(f.starty2);
-        f.lastx1 = int(f.cellx1);
-        f.lasty1 = int(f.celly1);
-        f.lastx2 = int(f.cellx2);
-        f.lasty2 = int(f.celly2);
-        f.underpassstate = 0;
-        if (f.mazetype == 2)
-            f.underpass.firstnoxy();
+        headToStart();
+        resetUnderpassState();
     }
     if ((f.notrail != 0 || f.notrail != f.solvenotrail) && f.promptopen == 0) {
         const bool moved = f.cellx1 != f.lastx1 || f.celly1 != f.lasty1;

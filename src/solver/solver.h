@@ -25,6 +25,10 @@ public:
         bool operator==(const Square&) const = default;
     };
     static constexpr Square none{-10, -10, -10, -10}; // a scan found no cell
+    // A finish the computer has still to find stands off every surface.
+    static constexpr Square unplaced{-100, -100, -100, -100};
+    void setStart(const Square& q);
+    void setFinish(const Square& q);
     // Which pixel of the candidate square a cell test reads first: the scan from the top-left
     // asks for its top-left pixel, the scan from the bottom-right for its bottom-right one.
     enum class Probe
@@ -47,8 +51,6 @@ public:
     // A finished maze: the finish, then the start, moved onto the maze.
     void settleends();
 
-    // The placing loop, the solving loop and play.
-
     // End-point commands and play options of the menus.
     void sandf_Click();   // "Place start and finish"
     void rfinish_Click(); // "Reset end-points"
@@ -62,6 +64,7 @@ public:
     void hardmode_Click();
     void leavetrail_Click();
     void searchOption(int n);
+    void playOption(int level);
     bool mazeHoldsThreeCells();
 
     // Start of every solve: the play level from the ticks.
@@ -70,6 +73,13 @@ public:
     void loadthispic();
     // The computer goes on from where the player is.
     void computerTakesOver(bool fromStart);
+    // The walker sets off rightwards one pixel inside the head's left edge: where the head
+    // stands, or at the start when the walk starts again.
+    void restartWalker(bool fromStart);
+    // The head and the square it left both on the start square.
+    void headToStart();
+    // No underpass jump under way; a 3d-maze's start closed on every side gets its first direction.
+    void resetUnderpassState();
 
     // Passage, start and finish colours: what the walker and the player may step on.
     bool passable(Colour c) const;
@@ -93,9 +103,10 @@ public:
     // A finish on the maze when every rule found none: the cell farthest from the start.
     void finishOnMaze();
 
-    // Placing: the menus of every turn, and the finish the user placed.
+    // Placing: the menus of every turn, the finish the user placed, and the squares as last drawn.
     void placingMenus();
     void saveFinish();
+    void rememberDrawnEnds();
 
     // Ways out of the solving loop.
     bool solvedSequence();

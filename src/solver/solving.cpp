@@ -14,9 +14,7 @@ void Solver::solvingmaze()
     f.underpasses = 0;
     f.bestunderpasses = 0;
     f.ui.srndpatterns.setVisible(false);
-    f.underpassstate = 0;
-    if (f.mazetype == 2)
-        f.underpass.firstnoxy();
+    resetUnderpassState();
     initsolving();
     f.ui.rfinish.setVisible(false);
     f.starthits = 0;
@@ -198,12 +196,8 @@ void Solver::optionChanged()
     } else {
         f.finishfound = 0;
         const Colour under = f.surface.point(f.finishx1, f.finishy1);
-        if (under != f.endcolor && f.isMaze(under)) {
-            f.finishx1 = -100;
-            f.finishy1 = -100;
-            f.finishx2 = -100;
-            f.finishy2 = -100;
-        }
+        if (under != f.endcolor && f.isMaze(under))
+            setFinish(unplaced);
     }
     if (f.finishx1 >= 0 && f.finishy1 >= 0)
         f.surface.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.mazecolor));

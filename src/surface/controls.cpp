@@ -192,6 +192,13 @@ void MenuItem::trigger()
         chosen();
 }
 
+void tickOnly(MenuItem& ticked, std::initializer_list<MenuItem*> others)
+{
+    ticked.setChecked(true);
+    for (MenuItem* item : others)
+        item->setChecked(false);
+}
+
 // ---- CheckBox
 
 void CheckBox::attach(QCheckBox* b)

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QAction;
 class QMenu;
@@ -81,6 +82,9 @@ private:
     bool tick = false;
     std::function<void()> click;
 };
+
+// Ticks one item of a radio group and unticks the others.
+void tickOnly(MenuItem& ticked, std::initializer_list<MenuItem*> others);
 
 // A check box whose click handler runs whenever its value changes, from the user or from code,
 // at once. The right button raises only the mouse-down handler. It never takes the focus.

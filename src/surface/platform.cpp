@@ -3,7 +3,7 @@
 #include "canvas.h"
 #include "printer.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTime>
 #include <QWidget>

@@ -10,7 +10,7 @@ namespace {
 
 QString nextPdfName()
 {
-    for (int n = 1;; ++n) {
+    for (int n = 1;; ++n) { // ends at the first name no file has
         const QString name = QStringLiteral("print%1.pdf").arg(n);
         if (!QFileInfo::exists(name))
             return name;

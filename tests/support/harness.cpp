@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -115,4 +116,10 @@ Harness& Harness::begin()
     when([this] { return f.mode == -5; }, [this] { ui.Command2.press(); });
     // The drawing loop runs once it has read the surface's size on its first turn.
     return when([this] { return f.mode == 0 && f.drawnbefore == 1 && f.drawheight == surface.height(); });
+}
+
+QByteArray Harness::contents(const QString& file) const
+{
+    QFile in(path(file));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }

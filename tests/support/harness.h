@@ -90,4 +90,7 @@ public:
 
     QString dir() const { return work.dir.path(); }
     QString path(const QString& file) const { return work.dir.filePath(file); }
+    // A file of the working directory: its bytes (empty when it is missing), or its picture.
+    QByteArray contents(const QString& file) const;
+    QImage picture(const QString& file) const { return QImage(path(file)); }
 };

@@ -114,6 +114,23 @@ std::vector<Colour> mazeColours(const Form& f)
     return colours;
 }
 
+MazeGraph graphOf(const Form& f, const QImage& picture)
+{
+    std::vector<Colour> passable = mazeColours(f);
+    passable.push_back(f.startcolor);
+    passable.push_back(f.endcolor);
+    return MazeGraph(picture, f.cellw, passable);
+}
+
+int pixelsOf(const QImage& image, Colour c)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += fromQRgb(image.pixel(x, y)) == c ? 1 : 0;
+    return n;
+}
+
 SolvedPicture solvedPicture(const Form& f, const QImage& before, const QImage& after)
 {
     SolvedPicture s;

@@ -23,6 +23,10 @@ void setUpSolve(Form& f);
 // The passage colours and the end-point colours, for the checker.
 std::vector<Colour> mazeColours(const Form& f);
 SolvedPicture solvedPicture(const Form& f, const QImage& before, const QImage& after);
+// The cell graph of a picture, through the passages and the end points.
+MazeGraph graphOf(const Form& f, const QImage& picture);
+// How many pixels of an image have the colour c.
+int pixelsOf(const QImage& image, Colour c);
 
 // The main loop with the generator stood in for: once the maze pass runs the making loop, a
 // fixture maze is painted and reported complete, as the generator leaves a finished maze.
