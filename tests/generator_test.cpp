@@ -369,6 +369,8 @@ const PatternRead patternReads[] = {
     {"EndsBeforeTheEndItem", "2\r\n4\r\n", {2, 4, 9999, 9999}},
     {"ItemThatIsNoNumber", "2\r\nleft\r\n3\r\n9999,88\r\n", {2, 9999}},
     {"CodeThatIsNoMoveCode", "7\r\n9999,88\r\n", {7, 9999}},
+    {"BlankItemReadsAsNoMove", "2\r\n\r\n3\r\n9999,88\r\n", {2, 0, 3, 9999}},
+    {"NumbersNoCodeCanBe", "1e300\r\ninf\r\nnan\r\n", {9999, 9999, 9999}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, PatternReading, ::testing::ValuesIn(patternReads),

@@ -2,6 +2,8 @@
 
 #include "surface/form.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int neverAPixel = -5814440;
 constexpr Colour backextraGreen = 0x007C00;
@@ -13,7 +15,7 @@ void App::drawingpass()
 {
     // A 3d-pipe cursor saved off the inner pipe cells moves to the first pipe cell.
     const int tx1 = f.savex1, ty1 = f.savey1, tx2 = f.savex2, ty2 = f.savey2;
-    if (f.mazetype == 1) {
+    if (f.mazetype == 1 && f.cellw > 0 && f.cellh > 0) {
         const int cw = f.cellw, ch = f.cellh;
         int hits = 0;
         int x1 = cw - f.stepx, y1 = ch, x2 = x1 + cw - 1, y2 = y1 + ch - 1;
@@ -94,6 +96,8 @@ int App::freeCells(int limit)
 {
     int n = 0;
     int x = f.cellw, y = f.cellh;
+    if (f.stepx < 1 || f.stepy < 1)  // no grid to walk
+        return n;
     for (;;) {  // bounded by maxx and maxy
         if (f.solver.cellisfree(x, y, Solver::Probe::TopLeft) && ++n >= limit)
             return n;
@@ -112,7 +116,8 @@ int App::freeCells(int limit)
 bool App::picturechecks()
 {
     f.platform.maximize();
-    const int cw = f.cellw, ch = f.cellh, sx = f.stepx, sy = f.stepy;
+    // A pitch below one pixel can only come from a damaged drawing file; the walks need one.
+    const int cw = f.cellw, ch = f.cellh, sx = std::max(1, int(f.stepx)), sy = std::max(1, int(f.stepy));
     f.maxx = cw;
     while (f.maxx + sx <= f.surface.width() - sx)  // bounded by the surface width
         f.maxx += sx;

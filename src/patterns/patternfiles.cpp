@@ -2,6 +2,8 @@
 
 #include "surface/form.h"
 
+#include <cmath>
+
 namespace {
 
 const char* const fileNames[3][4] = {
@@ -46,7 +48,11 @@ void Patterns::setrandomcaptions(const QString& size)
 int Patterns::readPatternItem(int fileNumber)
 {
     const TextFiles::Read item = f.io.readItem(fileNumber);
-    if (!item.isNumber())
+    // An empty item reads as 0, no move; anything but a number the program could have written,
+    // and the end of the file, end the pattern.
+    if (item.kind == TextFiles::Read::Empty)
+        return 0;
+    if (!item.isNumber() || !(std::fabs(item.value) < 1.0e9))
         return endItem;
     return int(item.value);
 }

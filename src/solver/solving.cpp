@@ -100,7 +100,8 @@ bool Solver::solvedSequence()
 {
     Surface& s = f.surface;
     const int cw = f.cellw;
-    const int e = 1 - f.shortunderpass;
+    // Long underpasses of a 3d-pipe maze leave one pixel more at each end of the island.
+    const int e = f.mazetype == 1 && f.shortunderpass == 0 ? 1 : 0;
 
     f.hitflag = leftSquareOpen() ? 1 : 0;
     if (f.hitflag == 0) {
