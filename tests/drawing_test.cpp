@@ -424,8 +424,7 @@ protected:
 
     void SetUp() override
     {
-        f.palette.beginpalette();
-        f.backextra = 0x007C00;
+        h.beginPalette();
         f.mode = 0;
         f.cellw = 10, f.cellh = 10, f.stepx = 10, f.stepy = 10;
         f.drawwidth = 200, f.drawheight = 150;

@@ -10,8 +10,7 @@ struct BegunPalette : Harness
     BegunPalette()
     {
         f.app.mbsub();
-        f.backextra = 0x007C00;  // as start-up leaves it
-        f.palette.beginpalette();
+        beginPalette();
         upkeep();
     }
     void upkeep()
@@ -121,8 +120,7 @@ TEST(Palette, TheModePairShowsTheMode)
 TEST(Palette, BackextraFollowsEntryThreeOnlyAfterTheDrawingPass)
 {
     Harness h;
-    h.f.palette.beginpalette();
-    h.f.backextra = 0x007C00;
+    h.beginPalette();
     h.ui.Check(3).setValue(0);
     h.f.palette.rebuildslots();
     EXPECT_TRUE(h.f.isBackground(0x007C00)) << "until the drawing pass ends";

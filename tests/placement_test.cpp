@@ -27,8 +27,7 @@ protected:
 
     void SetUp() override
     {
-        f.palette.beginpalette();
-        f.backextra = 0x007C00;
+        h.beginPalette();
         h.surface.setPersistent(true);
         h.surface.fillbox(0, 0, 199, 149, navy);
         grid(10, 0);

@@ -111,6 +111,12 @@ void Harness::typeInto(TextBox& box, const QString& text)
         sendKey(edit, c.toUpper().unicode(), Qt::NoModifier, QString(c));
 }
 
+void Harness::beginPalette()
+{
+    f.backextra = 0x007C00;  // start-up's extra background, entry 3 being one
+    f.palette.beginpalette();
+}
+
 Harness& Harness::begin()
 {
     when([this] { return f.mode == -5; }, [this] { ui.Command2.press(); });

@@ -85,6 +85,9 @@ public:
     void keys(const QString& text);  // one key press per character
     void typeInto(TextBox& box, const QString& text);
 
+    // The palette as start-up and "Click to Begin" leave it, without running the main loop.
+    void beginPalette();
+
     // Common openings of a script.
     Harness& begin();  // title, then "Click to Begin", until the drawing loop runs
 
