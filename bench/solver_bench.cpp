@@ -2,7 +2,7 @@
 
 #include "app/program.h"
 #include "surface/canvas.h"
-#include "surface/form.h"
+#include "form/form.h"
 
 #include <QCoreApplication>
 #include <QDir>

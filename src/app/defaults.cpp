@@ -1,6 +1,6 @@
 #include "app.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 // The defaults "Reset all maze settings" and every title share.
 void App::defaultpathsanddifficulty()

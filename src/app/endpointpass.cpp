@@ -1,6 +1,6 @@
 #include "app.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 // After a maze, or back from a solve: the start and finish onto the maze, the colours under
 // them, the placing stage set up and the end-point colours shifted off the palette, then the

@@ -1,6 +1,6 @@
 #include "app.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 #include <QPainter>
 #include <array>

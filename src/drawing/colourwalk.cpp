@@ -1,6 +1,6 @@
 #include "drawing.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 // Every colour walk of the drawing stage steps through one slot list, skipping placeholders and
 // maze colours, and ends at the list's last slot: when no slot qualifies the colour stays.

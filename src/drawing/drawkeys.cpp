@@ -1,6 +1,6 @@
 #include "drawing.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 namespace {
 

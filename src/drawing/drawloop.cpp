@@ -1,6 +1,6 @@
 #include "drawing.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 // The drawing stage: one turn after another, never waiting, until a handler asks for a maze or
 // for the title.

@@ -1,6 +1,6 @@
 #include "drawing.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 // The palette panels, the drawing colour and the slot lists follow whatever the user changed
 // since the last turn; nothing here waits, paints or changes the stage.

@@ -1,6 +1,6 @@
 #include "drawing.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 // The pattern editor's keys only request a step; the editor makes it after its event pass.
 void Drawing::patternkeys(int keycode)

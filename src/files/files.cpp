@@ -1,5 +1,5 @@
 #include "files.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 void Files::connect() {}

@@ -1,6 +1,6 @@
 #include "generator.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 // A wandering head facing a one-cell obstacle with maze right behind it lands on that maze.
 void Generator::hop()

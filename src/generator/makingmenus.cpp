@@ -1,6 +1,6 @@
 #include "generator.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 // The menu states that settings changed between two turns can affect.
 void Generator::declaremenus1()

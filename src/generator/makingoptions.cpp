@@ -1,6 +1,6 @@
 #include "generator.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 // Two or more sides open onto the maze: the head stands in a corridor, with nothing to carve.
 void Generator::wanderInCorridor()

@@ -1,6 +1,6 @@
 #include "generator.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 // The moves of 3d-mazes and 3d-pipe-mazes are not built yet: these keep their places in the turn,
 // and a head of those kinds stays where it is.

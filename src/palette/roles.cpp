@@ -1,6 +1,6 @@
 #include "palette.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 #include <array>
 

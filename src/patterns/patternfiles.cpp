@@ -1,6 +1,6 @@
 #include "patterns.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "patterns.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 // The random pattern maker is not built yet: the patterns stay as they are.
 void Patterns::editrandompat() {}

@@ -1,6 +1,6 @@
 #include "solver.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 bool Solver::searchRunning() const
 {

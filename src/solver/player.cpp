@@ -1,6 +1,6 @@
 #include "solver.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 // The player's part of a pass: the hard reset, and without a trail the player's square drawn at
 // its new place with the corridor put back behind it. The keys moved the square already.

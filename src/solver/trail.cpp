@@ -1,6 +1,6 @@
 #include "solver.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 // Whether the square the head left this pass has a passable side. A closed one is an island
 // between two underpasses, which the head leaves only by a jump.

@@ -1,6 +1,6 @@
 #include "underpass.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 void Underpass::connect() {}
 

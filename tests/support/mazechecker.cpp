@@ -1,6 +1,6 @@
 #include "mazechecker.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 #include <algorithm>
 #include <map>

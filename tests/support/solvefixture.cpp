@@ -1,6 +1,6 @@
 #include "solvefixture.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 PaintedMaze setUpMaze(Form& f, int wall, unsigned seed)
 {

@@ -1,6 +1,6 @@
 #include "support/solvefixture.h"
 
-#include "surface/form.h"
+#include "form/form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform.h"
-#include "state.h"
-#include "surface.h"
-#include "textfiles.h"
-#include "ui.h"
+#include "surface/platform.h"
+#include "surface/state.h"
+#include "surface/surface.h"
+#include "surface/textfiles.h"
+#include "surface/ui.h"
 
 #include "app/app.h"
 #include "drawing/drawing.h"
