@@ -17,6 +17,13 @@ public:
     void maze3dunderpass();
     void mazethickunderpass();
 
+    // One move of the square on the pattern editor's canvas, called by the pattern editors once a
+    // turn for every maze kind: the dead-end test, and for 3-d and pipe patterns the move itself.
+    void makeunderpasses();
+
 private:
+    // The 3-d and pipe part of the canvas move: a plain move, a hop while wandering, or a tunnel.
+    void canvasMove3d();
+
     Form& f;
 };
