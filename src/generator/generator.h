@@ -41,6 +41,13 @@ public:
     void rmazes_Click();        // "regular 2-d mazes"
     void createreg_Click();     // "Create regular 2-d mazes inside drawing"
 
+    // Shared blocks of the maze commands, which the maze-kind commands of 3-d mazes use too.
+    void restartOnDrawing();
+    void finishRestore();
+    void persistentSwitch();
+    void randomPatterns(bool onlyWhileMaking);
+    void headMark();
+
 private:
     // Where the next turn of the loop starts: at one of its stages, or at the random code that a
     // rejected random code comes back to. The pattern read answers Move when the move goes on.
@@ -81,6 +88,12 @@ private:
     void pipeRecolour();
     Stage pipeWanderTest(bool& moveOn);
     Stage maze3dmove();
+    void hemmedIn();
+    void stepHead(int k);
+    bool freeAhead(int k) const;
+    // The underpass drawing, short or long, up to the landing square landing steps ahead.
+    void drawTunnel(int landing);
+    void sideLine(int k, int sx, int sy);
 
     // Small pieces shared by the turn.
     void takeUpColour();
@@ -95,11 +108,6 @@ private:
     int randomDirection();
 
     // Shared blocks of the maze commands.
-    void restartOnDrawing();
-    void finishRestore();
-    void persistentSwitch();
-    void randomPatterns(bool onlyWhileMaking);
-    void headMark();
     void underpassLength();
     void endpointOption();
 

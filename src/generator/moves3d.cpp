@@ -2,18 +2,192 @@
 
 #include "form/form.h"
 
-// The moves of 3d-mazes and 3d-pipe-mazes are not built yet: these keep their places in the turn,
-// and a head of those kinds stays where it is.
+// Moves the head k steps of (movedx, movedy); negative k moves it back.
+void Generator::stepHead(int k)
+{
+    f.cellx1 += k * f.movedx;
+    f.cellx2 += k * f.movedx;
+    f.celly1 += k * f.movedy;
+    f.celly2 += k * f.movedy;
+}
 
-void Generator::pipeRecolour() {}
+// The square k steps ahead is free: its probe on the leading edge is free ground, and while the
+// whole square is checked, so is every pixel of it grown by one.
+bool Generator::freeAhead(int k) const
+{
+    const int dx = k * f.movedx, dy = k * f.movedy;
+    const Colour probe = f.surface.point(f.edgex + dx, f.edgey + dy);
+    if (!f.isBackground(probe) || f.isMaze(probe))
+        return false;
+    return f.imported != 1 || freeSquare(f.cellx1 + dx - 1, f.celly1 + dy - 1, f.cellx2 + dx + 1, f.celly2 + dy + 1);
+}
 
+// A carving pipe that enters another region's ground takes that region's colour from the
+// connector on.
+void Generator::pipeRecolour()
+{
+    if (f.backok != 1 || !headMoved())
+        return;
+    stepHead(-1);
+    f.lastmazecolor = f.mazecolor;
+    mixcolors();
+    stepHead(1);
+    if (f.mazecolor == f.lastmazecolor)
+        return;
+    paintSquare(f.cellx1, f.celly1, f.cellx2 - f.movedx, f.celly2 - f.movedy, f.mazecolor);
+    paintSquare(f.cellx1 - f.movedx, f.celly1 - f.movedy, f.cellx2, f.celly2, f.mazecolor);
+}
+
+// A wandering pipe head with a free connector and a free cell ahead carves again from here.
 Generator::Stage Generator::pipeWanderTest(bool& moveOn)
 {
     moveOn = true;
+    Surface& s = f.surface;
+    const int dx = f.movedx, dy = f.movedy;
+    const auto free = [this](Colour c) { return f.isBackground(c) && !f.isMaze(c); };
+    if (!free(s.point(f.edgex + 2 * dx, f.edgey + 2 * dy)) || !free(s.point(f.edgex + dx, f.edgey + dy)))
+        return Stage::Menus;
+    if (f.imported == 1)
+        for (int y = f.celly1 + 2 * dy - 1; y <= f.celly2 + 2 * dy + 1; ++y)
+            for (int x = f.cellx1 + 2 * dx - 1; x <= f.cellx2 + 2 * dx + 1; ++x)
+                if (!free(s.point(x, y)) || !free(s.point(x - dx, y - dy)))
+                    return Stage::Menus;
+    if (f.patuse == 3 && f.patresume == 1 && f.backok == -1) {
+        f.io.close(1);
+        resumePattern();
+        moveOn = false;
+        return Stage::Painting;
+    }
+    f.backok = 1;
     return Stage::Menus;
 }
 
+// A carving head hemmed in on exactly three sides turns to wandering: first looking two wall
+// sizes out (pipes only), then one.
+void Generator::hemmedIn()
+{
+    const int x1 = f.cellx1, y1 = f.celly1, x2 = f.cellx2, y2 = f.celly2, w = f.cellw, h = f.cellh;
+    for (const int k : {2, 1}) {
+        // Right, left, down, up: the probe on the far corner of the square k wall sizes out.
+        const struct
+        {
+            int px, py, ox, oy;
+        } sides[] = {{x2 + k * w, y1, k * w, 0},
+                     {x1 - k * w, y1, -k * w, 0},
+                     {x1, y2 + k * h, 0, k * h},
+                     {x1, y1 - k * h, 0, -k * h}};
+        f.hitflag = 0;
+        for (const auto& side : sides) {
+            const Colour probe = f.surface.point(side.px, side.py);
+            if (f.isMaze(probe))
+                continue;
+            bool blocked = f.isBorder(probe);
+            if (!blocked && f.imported == 1)
+                for (int y = y1 + side.oy - 1; y <= y2 + side.oy + 1 && !blocked; ++y)
+                    for (int x = x1 + side.ox - 1; x <= x2 + side.ox + 1; ++x) {
+                        const Colour c = f.surface.point(x, y);
+                        if (!f.isMaze(c) && !f.isBackground(c)) {
+                            blocked = true;
+                            break;
+                        }
+                    }
+            if (blocked)
+                f.hitflag += 1;
+        }
+        if (f.hitflag == 3 && (k == 1 || f.mazetype != 2))
+            f.backok = -1;
+    }
+}
+
+// The move of a 3d-maze or 3d-pipe-maze head: a plain move into free ground, a hop of the
+// wandering head over passages, or a tunnel under the passage ahead.
 Generator::Stage Generator::maze3dmove()
 {
+    Surface& s = f.surface;
+    const int dx = f.movedx, dy = f.movedy;
+    const bool pipes = f.mazetype == 1;
+    f.hitflag = 0;
+    if (f.backok == 1)
+        hemmedIn();
+
+    // What lies one and two steps ahead: 1 passage, 0 free, 3 neither.
+    const auto nearProbe = [&] { return s.point(f.edgex + dx, f.edgey + dy); };
+    const auto farProbe = [&] { return s.point(f.edgex + 2 * dx, f.edgey + 2 * dy); };
+    f.underpassok = 1;
+    f.stepopen = 1;
+    f.colorunderstartnew = 3;
+    f.colorunderfinishnew = 3;
+    if (f.isMaze(farProbe()))
+        f.colorunderstartnew = 1;
+    else if (!pipes || freeAhead(2))
+        f.colorunderstartnew = 0;
+    if (f.isMaze(nearProbe()))
+        f.colorunderfinishnew = 1;
+    else if (freeAhead(1))
+        f.colorunderfinishnew = 0;
+    f.underpass.declaremmb();
+
+    if (f.colorunderstartnew == 0 && f.colorunderfinishnew == 0 && f.alongside != 1) {
+        if (f.patuse == 3 && f.patresume == 1 && f.backok == -1) {
+            resumePattern();
+            return Stage::Painting;
+        }
+        f.backok = 1;
+        stepHead(pipes ? 2 : 1);
+        paintSquare(f.cellx1, f.celly1, f.lastx2, f.lasty2, f.mazecolor);
+        f.stepopen = 0;
+        f.underpassok = 0;
+    }
+
+    // A wandering head passes along the maze: onto the passage next to it, or over one square
+    // onto the passage beyond.
+    f.alongside = 0;
+    if (f.isMaze(farProbe()))
+        f.alongside = 2;
+    if (!pipes && f.isMaze(nearProbe()))
+        f.alongside = 1;
+    if (f.underpassok == 1 && f.backok == -1 && (f.alongside == 1 || f.alongside == 2)) {
+        stepHead(pipes || f.alongside == 2 ? 2 : 1);
+        f.stepopen = 0;
+    }
+    f.alongside = 0;
+    f.hitflag = 0;
+
+    // A carving head with free ground before the passage ahead may dive under it.
+    if (f.backok != 1 || f.colorunderstartnew != 1 || f.colorunderfinishnew != 0 || f.stepopen == 0)
+        return Stage::Menus;
+    Underpass& u = f.underpass;
+    f.sidecontacts = 0;
+    f.scanx1 = int(f.cellx1);
+    f.scany1 = int(f.celly1);
+    f.scanx2 = int(f.cellx2);
+    f.scany2 = int(f.celly2);
+    f.scanedgex = int(f.edgex);
+    f.scanedgey = int(f.edgey);
+    if (!pipes)
+        u.nocrosses();
+    f.scanx1 = f.cellx1 + 2 * dx;
+    f.scany1 = f.celly1 + 2 * dy;
+    f.scanx2 = f.cellx2 + 2 * dx;
+    f.scany2 = f.celly2 + 2 * dy;
+    f.scanedgex = dx > 0 ? int(f.scanx2) : int(f.scanx1);
+    f.scanedgey = dy > 0 ? int(f.scany2) : int(f.scany1);
+    u.findunderpasses();
+    if (f.underpassok == 1) {
+        // The scan stands on the landing square; the drawing ends there.
+        const int landing = dx != 0 ? (f.scanx1 - f.cellx1) / dx : (f.scany1 - f.celly1) / dy;
+        drawTunnel(landing);
+        return Stage::Menus;
+    }
+    if (f.upwatch != 1) {
+        f.upwatch = 1;
+        f.upwatchcount = 0;
+        f.markx = int(f.cellx1);
+        f.marky = int(f.celly1);
+    }
+    if (f.pathsize == 1) {
+        f.backok = -1;
+        f.upwatch = 0;
+    }
     return Stage::Menus;
 }

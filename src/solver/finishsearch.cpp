@@ -85,3 +85,23 @@ void Solver::searchDone()
     f.finishfound = 1;
     f.mode = 2;
 }
+
+Solver::WalkerState Solver::walkerState() const
+{
+    return {f.walkx, f.walky, f.movedx, f.movedy, f.cellx1, f.celly1, f.underpassstate};
+}
+
+// Brent's cycle finding: the state kept is renewed after 1, 2, 4, ... steps, so a walk that goes
+// round for ever meets it again within a few rounds, in constant memory.
+void Solver::TourWatch::step(const WalkerState& now)
+{
+    if (now == kept) {
+        repeated = true;
+        return;
+    }
+    if (++steps == power) {
+        kept = now;
+        power *= 2;
+        steps = 0;
+    }
+}

@@ -100,6 +100,22 @@ public:
     void endsolution2();
     void endsolution();
     bool searchRunning() const;
+    // A walker that goes round for ever without standing on the start corner again (a closed
+    // start, a start on an underpass landing) repeats its whole state: the tour is then done.
+    struct WalkerState
+    {
+        int walkx, walky, movedx, movedy, cellx1, celly1, underpassstate;
+        bool operator==(const WalkerState&) const = default;
+    };
+    WalkerState walkerState() const;
+    struct TourWatch
+    {
+        explicit TourWatch(const WalkerState& start) : kept(start) {}
+        void step(const WalkerState& now);
+        WalkerState kept;
+        long power = 1, steps = 0;
+        bool repeated = false;
+    };
     // A finish on the maze when every rule found none: the cell farthest from the start.
     void finishOnMaze();
 

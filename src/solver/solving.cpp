@@ -20,6 +20,7 @@ void Solver::solvingmaze()
     f.starthits = 0;
     // The maze colour under the player's square; it lives for this solve only.
     Colour colorunderplayer = 0;
+    TourWatch tour(walkerState());
 
     // Ends on a stage request, a changed end-point option, a finished search or a printed answer.
     for (;;) {
@@ -48,7 +49,8 @@ void Solver::solvingmaze()
         if (f.printtotal == 0)
             f.app.printmenus();
         endsolution2();
-        if (searchRunning() && f.walkx == f.startx1 && f.walky == f.starty1 && (f.starthits == 2 || f.movedx == 1)) {
+        const bool backOnStart = f.walkx == f.startx1 && f.walky == f.starty1 && (f.starthits == 2 || f.movedx == 1);
+        if (searchRunning() && (backOnStart || tour.repeated)) {
             searchDone();
             return;
         }
@@ -86,11 +88,14 @@ void Solver::solvingmaze()
         if (leavesStage(mode))
             return;
 
-        if (f.playlevel == 0 && f.promptopen == 0)
+        const bool walks = f.playlevel == 0 && f.promptopen == 0;
+        if (walks)
             walkerStep();
         f.underpass.maze3dunderpass();
         if (f.mazetype == 1 && f.shortunderpass == 0)
             f.underpass.mazethickunderpass();
+        if (walks && searchRunning())
+            tour.step(walkerState());
     }
 }
 

@@ -1,14 +1,22 @@
 #pragma once
 
+#include "surface/colour.h"
+
 class Form;
 
-// Underpass rules of 3-d mazes for the generator, the pattern walk and the solver, and the
-// maze-kind commands.
+// Underpass rules of 3-d mazes for the generator, the pattern walk and the solver, the 3-d
+// settings and the maze-kind commands.
 class Underpass
 {
 public:
     explicit Underpass(Form& form) : f(form) {}
     void connect();
+
+    // The generator's underpass test: the scan under the paths ahead, the check that a tunnel
+    // comes up beside no loose passage, and the check that a move runs alongside no passage.
+    void findunderpasses();
+    void nocrosses();
+    void declaremmb();
 
     // Chooses the first step out of a 3d-maze start closed in on all four sides.
     void firstnoxy();
@@ -21,9 +29,42 @@ public:
     // turn for every maze kind: the dead-end test, and for 3-d and pipe patterns the move itself.
     void makeunderpasses();
 
+    // Maze-kind commands.
+    void create3d_Click();     // "Create 3d-mazes inside drawing"
+    void create3dpipe_Click(); // "Create 3d-pipe-mazes inside drawing"
+    void mazes3d1_Click();     // "3d-mazes" (new drawing)
+    void mazes3d_Click();      // "3d-pipe-mazes" (new drawing)
+
+    // 3-d settings.
+    void difficulty_Click(int level); // mode1 to mode6
+    void pnormal_Click();
+    void plarge_Click();
+    void pthick_Click(); // "Short"
+    void pthin_Click();  // "Long"
+
 private:
     // The 3-d and pipe part of the canvas move: a plain move, a hop while wandering, or a tunnel.
     void canvasMove3d();
+
+    // The cycles of findunderpasses, between saving and restoring the fields it borrows.
+    void scanUnderPaths();
+    void setScanEdge();
+    void stepScan();
+
+    // One routine for both solver jumps: long underpasses look past the side lines.
+    void jumpThroughTunnels(bool longTunnels);
+
+    // Shared parts of the maze-kind commands.
+    void newKindDrawing(int kind);
+    void convertToKind(int kind);
+    void snapCursorToPipeGrid();
+    void pipeGridEnds();
+
+    bool passage(int x, int y) const;
+    bool freeGround(int x, int y) const;
+    bool passable(int x, int y) const;
+    // Every sample of the square grown by m, taken m pixels apart, is free ground (or passage too).
+    bool grownAll(int x1, int y1, int x2, int y2, int m, bool passageToo) const;
 
     Form& f;
 };

@@ -1,5 +1,7 @@
 #include "mazechecker.h"
 
+#include "tunnelreader.h"
+
 #include "form/form.h"
 
 #include <algorithm>
@@ -20,9 +22,10 @@ MazeColours MazeColours::of(const Form& f)
 
 QString MazeReport::describe() const
 {
-    QString text = QStringLiteral("%1 cells, %2 corridors, %3 trees in %4 regions")
+    QString text = QStringLiteral("%1 cells, %2 corridors, %3 tunnels, %4 trees in %5 regions")
                        .arg(cells)
                        .arg(corridors)
+                       .arg(tunnels)
                        .arg(trees)
                        .arg(regions);
     for (const QString& fault : faults)
@@ -74,12 +77,20 @@ int positiveMod(int a, int m)
     return ((a % m) + m) % m;
 }
 
+enum class Kind
+{
+    Regular,
+    ThreeD,
+    Pipe
+};
+
 class Checker
 {
 public:
-    Checker(const QImage& base, const QImage& finished, int wallSize, const MazeColours& colours)
+    Checker(const QImage& base, const QImage& finished, int wallSize, const MazeColours& colours,
+            Kind mazeKind = Kind::Regular, bool longTunnels = false)
         : before(base), after(finished), w(wallSize), background(colours.background.begin(), colours.background.end()),
-          maze(colours.maze.begin(), colours.maze.end())
+          maze(colours.maze.begin(), colours.maze.end()), kind(mazeKind), sideLines(longTunnels)
     {}
 
     MazeReport run();
@@ -87,7 +98,7 @@ public:
 private:
     bool isBackground(Colour c) const { return background.count(c) != 0; }
     bool isMaze(Colour c) const { return maze.count(c) != 0; }
-    void fault(const QString& kind, int x, int y);
+    void fault(const QString& what, int x, int y);
 
     // Cells by column and row; a cell's square starts at (ox + i·w, oy + j·w).
     int squareX(int i) const { return ox + i * w; }
@@ -120,19 +131,38 @@ private:
         return all(p, squareX(i), squareY(j) + w - 2, squareX(i) + w - 3, squareY(j) + w - 1, test);
     }
 
+    // Long underpasses paint the gap line beside a square of the tunnel: the whole line, beside a
+    // square of the maze. u (v) is the column (row) of the pixel within its grid step.
+    bool sideLine(int i, int j, bool across, int offset) const
+    {
+        const bool nearFirst = offset == w - 2;
+        const int si = across && !nearFirst ? i + 1 : i, sj = !across && !nearFirst ? j + 1 : j;
+        if (si >= cols || sj >= rows || !passageSquare(after, si, sj))
+            return false;
+        const auto isPassage = [this](Colour c) { return isMaze(c); };
+        if (across) {
+            const int x = squareX(i) + offset;
+            return all(after, x, squareY(j), x, squareY(j) + w - 3, isPassage);
+        }
+        const int y = squareY(j) + offset;
+        return all(after, squareX(i), y, squareX(i) + w - 3, y, isPassage);
+    }
+
     Picture before, after;
     int w;
     std::unordered_set<Colour> background, maze;
+    Kind kind;
+    bool sideLines;
     int ox = 0, oy = 0, cols = 0, rows = 0;
     std::map<QString, int> faultCounts;
     MazeReport report;
 };
 
-void Checker::fault(const QString& kind, int x, int y)
+void Checker::fault(const QString& what, int x, int y)
 {
     // A few places of each kind are enough to find the fault.
-    if (++faultCounts[kind] <= 3)
-        report.faults << QStringLiteral("%1 at (%2, %3)").arg(kind).arg(x).arg(y);
+    if (++faultCounts[what] <= 3)
+        report.faults << QStringLiteral("%1 at (%2, %3)").arg(what).arg(x).arg(y);
 }
 
 MazeReport Checker::run()
@@ -206,17 +236,39 @@ MazeReport Checker::run()
                     fault(QStringLiteral("square partly painted"), x, y);
             } else if (inSquareY || inSquareX) {
                 const int i2 = inSquareY ? i + 1 : i, j2 = inSquareY ? j : j + 1;
-                if (!grownOn(i, j) || !grownOn(i2, j2) || !cellAt(i, j) || !cellAt(i2, j2))
+                const bool joins = grownOn(i, j) && grownOn(i2, j2) && cellAt(i, j) && cellAt(i2, j2) &&
+                                   gapAll(after, i, j, inSquareY, [this](Colour c) { return isMaze(c); });
+                if (!joins && !(sideLines && sideLine(i, j, inSquareY, inSquareY ? u : v)))
                     fault(QStringLiteral("painted in a gap that does not join two cells of the maze"), x, y);
             } else {
                 fault(QStringLiteral("painted in the corner between four cells"), x, y);
             }
         }
 
-    // Nothing free is left.
+    // Pipes: the cells lie on the parity of the grid that holds the most passage squares; the
+    // squares between four cells are never painted.
+    int pi = 0, pj = 0;
+    if (kind == Kind::Pipe) {
+        int counts[2][2] = {};
+        for (int j = 0; j < rows; ++j)
+            for (int i = 0; i < cols; ++i)
+                counts[i % 2][j % 2] += cell[index(i, j)];
+        for (int a = 0; a < 2; ++a)
+            for (int b = 0; b < 2; ++b)
+                if (counts[a][b] > counts[pi][pj]) {
+                    pi = a;
+                    pj = b;
+                }
+        for (int j = 0; j < rows; ++j)
+            for (int i = 0; i < cols; ++i)
+                if (i % 2 != pi && j % 2 != pj && cell[index(i, j)])
+                    fault(QStringLiteral("passage between four pipe cells"), squareX(i), squareY(j));
+    }
+
+    // Nothing free is left: in a 3d-maze a cell no side can join may stay free.
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i < cols; ++i)
-            if (freeCell(after, i, j))
+            if ((kind == Kind::Regular || (kind == Kind::Pipe && i % 2 == pi && j % 2 == pj)) && freeCell(after, i, j))
                 fault(QStringLiteral("free cell left"), squareX(i), squareY(j));
 
     // Regions of the picture the maze grew on: cells it could hold, joined by background gaps.
@@ -253,6 +305,23 @@ MazeReport Checker::run()
             }
         }
 
+    // Underpasses join the trees further; each is read from both ends and joins once.
+    if (kind != Kind::Regular) {
+        const TunnelGrid grid{cols, rows, [&](int i, int j) { return cell[index(i, j)] != 0; },
+                              [&](int i, int j, bool across) {
+                                  return gapAll(after, i, j, across, [this](Colour c) { return isMaze(c); });
+                              }};
+        QStringList tunnelFaults;
+        for (const Tunnel& t : readTunnels(grid, &tunnelFaults)) {
+            if (t.from > t.to)
+                continue;
+            ++report.tunnels;
+            if (!trees.unite(size_t(t.from), size_t(t.to)))
+                fault(QStringLiteral("a tunnel closes a loop"), squareX(t.from % cols), squareY(t.from / cols));
+        }
+        report.faults << tunnelFaults;
+    }
+
     // One tree per region that holds maze.
     std::map<size_t, std::unordered_set<size_t>> treesByRegion;
     for (int j = 0; j < rows; ++j)
@@ -280,4 +349,11 @@ MazeReport Checker::run()
 MazeReport checkRegularMaze(const QImage& base, const QImage& finished, int wallSize, const MazeColours& colours)
 {
     return Checker(base, finished, wallSize, colours).run();
+}
+
+MazeReport checkTunnelMaze(const QImage& base, const QImage& finished, int wallSize, TunnelKind kind, bool longTunnels,
+                           const MazeColours& colours)
+{
+    return Checker(base, finished, wallSize, colours, kind == TunnelKind::Pipe ? Kind::Pipe : Kind::ThreeD, longTunnels)
+        .run();
 }

@@ -1,5 +1,6 @@
 #include "mazepainter.h"
 
+#include <algorithm>
 #include <random>
 
 PaintedMaze paintMaze(Surface& surface, int wall, unsigned seed, Colour background, Colour passage)
@@ -56,4 +57,43 @@ PaintedMaze paintMaze(Surface& surface, int wall, unsigned seed, Colour backgrou
         stack.push_back(to);
     }
     return maze;
+}
+
+void paintMap(Surface& surface, int wall, const QStringList& map, const MapColours& colours)
+{
+    const int rows = int(map.size() + 1) / 2;
+    int cols = 0;
+    for (const QString& line : map)
+        cols = std::max(cols, int(line.size() + 1) / 2);
+    const auto x1 = [wall](int i) { return wall + 1 + i * wall; };
+    surface.fillbox(0, 0, surface.width() - 1, surface.height() - 1, colours.border);
+    surface.fillbox(wall, wall, wall + cols * wall - 1, wall + rows * wall - 1, colours.free);
+    for (int line = 0; line < map.size(); ++line) {
+        const int j = line / 2;
+        const bool cells = line % 2 == 0;
+        for (int k = 0; k < map[line].size(); ++k) {
+            const QChar c = map[line][k];
+            const int i = k / 2, x = x1(i), y = x1(j), e = wall - 3; // square from (x, y) to (x + e, y + e)
+            if (cells && k % 2 == 0) {
+                if (c == u'#')
+                    surface.fillbox(x, y, x + e, y + e, colours.passage);
+                else if (c == u'X')
+                    surface.fillbox(x - 1, y - 1, x + e + 1, y + e + 1, colours.border);
+            } else if (cells) { // the gap right of cell i
+                if (c == u'-')
+                    surface.fillbox(x + e + 1, y, x + e + 2, y + e, colours.passage);
+                else if (c == u'<')
+                    surface.fillbox(x + e + 1, y, x + e + 1, y + e, colours.passage);
+                else if (c == u'>')
+                    surface.fillbox(x + e + 2, y, x + e + 2, y + e, colours.passage);
+            } else if (k % 2 == 0) { // the gap below cell i
+                if (c == u'|')
+                    surface.fillbox(x, y + e + 1, x + e, y + e + 2, colours.passage);
+                else if (c == u'^')
+                    surface.fillbox(x, y + e + 1, x + e, y + e + 1, colours.passage);
+                else if (c == u'v')
+                    surface.fillbox(x, y + e + 2, x + e, y + e + 2, colours.passage);
+            }
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "surface/surface.h"
 
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -21,3 +22,15 @@ struct PaintedMaze
 };
 
 PaintedMaze paintMaze(Surface& surface, int wall, unsigned seed, Colour background, Colour passage);
+
+// A small maze drawn from a text map, one text line per row of cells and one below it for the
+// gaps down: "#" a passage square, "." free ground, "X" a border cell; between two cells "-"
+// joins them, "<" or ">" is a side line in the gap beside the left or right square; below a
+// cell "|" joins it to the cell under it, "^" or "v" is a side line beside the upper or lower
+// square. Cell (i, j) has its square at (wall + 1 + i * wall, wall + 1 + j * wall); the map's
+// rectangle is painted in the free colour first, the rest of the surface in the border colour.
+struct MapColours
+{
+    Colour free, passage, border;
+};
+void paintMap(Surface& surface, int wall, const QStringList& map, const MapColours& colours);

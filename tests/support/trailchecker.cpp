@@ -1,5 +1,7 @@
 #include "trailchecker.h"
 
+#include "tunnelreader.h"
+
 #include <algorithm>
 #include <deque>
 #include <set>
@@ -13,7 +15,7 @@ Colour pixel(const QImage& image, int x, int y)
 }
 } // namespace
 
-MazeGraph::MazeGraph(const QImage& image, int wallSize, std::vector<Colour> passableColours)
+MazeGraph::MazeGraph(const QImage& image, int wallSize, std::vector<Colour> passableColours, Tunnels kind)
     : picture(image), wall(wallSize), passable(std::move(passableColours))
 {
     cols = 0;
@@ -27,6 +29,23 @@ MazeGraph::MazeGraph(const QImage& image, int wallSize, std::vector<Colour> pass
         const QPoint c = corner(cell);
         onMaze[size_t(cell)] = passableAt(c.x(), c.y()) ? 1 : 0;
     }
+    if (kind == Tunnels::None)
+        return;
+    const TunnelGrid grid{cols, rows, [this](int i, int j) { return onMaze[size_t(j * cols + i)] != 0; },
+                          [this](int i, int j, bool across) {
+                              const int cell = j * cols + i;
+                              return joined(cell, across ? cell + 1 : cell + cols);
+                          }};
+    for (const Tunnel& t : readTunnels(grid, nullptr))
+        tunnels.push_back({t.from, t.to, t.dx, t.dy});
+}
+
+int MazeGraph::tunnelEnd(int cell, int dx, int dy) const
+{
+    for (const TunnelEnd& t : tunnels)
+        if (t.from == cell && t.dx == dx && t.dy == dy)
+            return t.to;
+    return -1;
 }
 
 bool MazeGraph::passableAt(int x, int y) const
@@ -79,6 +98,9 @@ std::vector<int> MazeGraph::neighbours(int cell) const
         out.push_back(cell - cols);
     if (j + 1 < rows && joined(cell, cell + cols))
         out.push_back(cell + cols);
+    for (const TunnelEnd& t : tunnels)
+        if (t.from == cell)
+            out.push_back(t.to);
     return out;
 }
 
@@ -131,7 +153,7 @@ testing::AssertionResult trailSolvesMaze(const SolvedPicture& s)
     std::vector<Colour> passable = s.mazeColours;
     passable.push_back(s.trail);
     passable.push_back(s.finish);
-    const MazeGraph maze(s.before, s.wall, passable);
+    const MazeGraph maze(s.before, s.wall, passable, s.tunnels);
     const int start = maze.cellAt(s.startCorner), finish = maze.cellAt(s.finishCorner);
     if (start < 0 || finish < 0)
         return testing::AssertionFailure() << "the start or the finish is not on the maze";
@@ -146,13 +168,31 @@ testing::AssertionResult trailSolvesMaze(const SolvedPicture& s)
                 trail.emplace(x, y);
             }
 
-    // The trail joins the start to the finish: along its cells, each segment drawn in full.
-    const auto segment = [&](int a, int b) {
-        std::vector<std::pair<int, int>> pixels;
-        const QPoint p = maze.centre(a), q = maze.centre(b);
+    using Pixels = std::vector<std::pair<int, int>>;
+    const auto line = [](QPoint p, QPoint q, Pixels& pixels) {
         for (int y = std::min(p.y(), q.y()); y <= std::max(p.y(), q.y()); ++y)
             for (int x = std::min(p.x(), q.x()); x <= std::max(p.x(), q.x()); ++x)
                 pixels.emplace_back(x, y);
+    };
+    // From a cell to the next: centre to centre through a corridor; through an underpass from
+    // each centre to the cell's edge on the tunnel's side.
+    const int reach = s.tunnels == Tunnels::Long ? 1 : 0;
+    const auto segment = [&](int a, int b) {
+        Pixels pixels;
+        const QPoint p = maze.centre(a), q = maze.centre(b);
+        if (maze.joined(a, b)) {
+            line(p, q, pixels);
+            return pixels;
+        }
+        const QPoint ca = maze.corner(a), cb = maze.corner(b);
+        const int dx = (cb.x() > ca.x()) - (cb.x() < ca.x()), dy = (cb.y() > ca.y()) - (cb.y() < ca.y());
+        const auto edge = [&](QPoint corner, QPoint centre, int sx, int sy) {
+            const int x = sx < 0 ? corner.x() - reach : sx > 0 ? corner.x() + s.wall - 3 + reach : centre.x();
+            const int y = sy < 0 ? corner.y() - reach : sy > 0 ? corner.y() + s.wall - 3 + reach : centre.y();
+            return QPoint(x, y);
+        };
+        line(p, edge(ca, p, dx, dy), pixels);
+        line(q, edge(cb, q, -dx, -dy), pixels);
         return pixels;
     };
     const auto drawn = [&](int a, int b) {
@@ -161,6 +201,8 @@ testing::AssertionResult trailSolvesMaze(const SolvedPicture& s)
                 return false;
         return true;
     };
+
+    // The trail joins the start to the finish: along its cells, each segment drawn in full.
     std::deque<int> queue{start};
     bool joinsFinish = false;
     std::set<int> seen{start};
@@ -178,23 +220,32 @@ testing::AssertionResult trailSolvesMaze(const SolvedPicture& s)
     if (!joinsFinish)
         return testing::AssertionFailure() << "the trail does not join the start to the finish";
 
-    // Without loops there is one path, and the trail is exactly that path.
+    // Without loops there is one path, and the trail is exactly that path; through underpasses
+    // it may also reach the edges of the path's own cells.
     if (maze.isTree(start)) {
-        std::set<std::pair<int, int>> expected;
+        std::set<std::pair<int, int>> expected, within;
         const QPoint sc = s.startCorner;
         for (int y = sc.y(); y <= sc.y() + s.wall - 3; ++y)
             for (int x = sc.x(); x <= sc.x() + s.wall - 3; ++x)
                 expected.emplace(x, y);
         const std::vector<int> cells = maze.path(start, finish);
-        for (size_t k = 1; k < cells.size(); ++k)
-            for (const auto& p : segment(cells[k - 1], cells[k]))
-                expected.insert(p);
+        for (size_t k = 0; k < cells.size(); ++k) {
+            if (k > 0)
+                for (const auto& p : segment(cells[k - 1], cells[k]))
+                    expected.insert(p);
+            if (s.tunnels == Tunnels::None)
+                continue;
+            const QPoint c = maze.corner(cells[k]);
+            for (int y = c.y() - reach; y <= c.y() + s.wall - 3 + reach; ++y)
+                for (int x = c.x() - reach; x <= c.x() + s.wall - 3 + reach; ++x)
+                    within.emplace(x, y);
+        }
         for (const auto& p : expected)
             if (!trail.count(p))
                 return testing::AssertionFailure()
                        << "the solution path is not drawn at (" << p.first << ", " << p.second << ")";
         for (const auto& p : trail)
-            if (!expected.count(p))
+            if (!expected.count(p) && !within.count(p))
                 return testing::AssertionFailure()
                        << "trail pixel (" << p.first << ", " << p.second << ") off the solution path";
     }

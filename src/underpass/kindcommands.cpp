@@ -1,0 +1,294 @@
+#include "underpass.h"
+
+#include "form/form.h"
+
+namespace {
+
+constexpr int pipeKind = 1, threeDKind = 2;
+
+// What each 3-d kind's commands show: by kind, the caption while drawing and while making.
+QString drawingCaption(int kind)
+{
+    return kind == pipeKind ? QStringLiteral("The Orvendel-(drawing picture for '3d-pipe-mazes')")
+                            : QStringLiteral("The Orvendel-(drawing picture for '3d-mazes')");
+}
+
+QString makingCaption(int kind)
+{
+    return kind == pipeKind ? QStringLiteral("The Orvendel-(creating 3d-pipe-maze)")
+                            : QStringLiteral("The Orvendel-(creating 3d-maze)");
+}
+
+void tickKind(Controls& ui, int kind)
+{
+    if (kind == pipeKind)
+        tickOnly(ui.create3dpipe, {&ui.createreg, &ui.create3d});
+    else
+        tickOnly(ui.create3d, {&ui.createreg, &ui.create3dpipe});
+}
+
+// The pattern-set lists filter by kind, and a set of another kind is no longer the current one.
+void leaveKind(Form& f, int kind)
+{
+    if (f.mazetype == kind)
+        return;
+    f.ui.File3.refresh();
+    f.ui.File4.refresh();
+    f.patsetname.clear();
+}
+
+} // namespace
+
+void Underpass::create3d_Click()
+{
+    if (!f.gate())
+        return;
+    leaveKind(f, threeDKind);
+    if (f.mode == 0) {
+        f.ui.setCaption(drawingCaption(threeDKind));
+        if (f.mazetype == pipeKind)
+            f.nostroke = 1;
+        f.mazetype = threeDKind;
+        tickKind(f.ui, threeDKind);
+        // Every pipe-grid place is on the regular grid too, so the squares stay where they are.
+        f.stepy = f.cellh;
+        f.stepx = f.cellw;
+        return;
+    }
+    if (!f.ui.create3d.checked())
+        convertToKind(threeDKind);
+}
+
+void Underpass::create3dpipe_Click()
+{
+    // A picture with too few cells on the pipe grid keeps the maze it has.
+    if (f.clicklock != 0 || (f.nopipe != 0 && f.mode != 0))
+        return;
+    f.clicklock = 1;
+    leaveKind(f, pipeKind);
+    if (f.mode == 0) {
+        f.ui.setCaption(drawingCaption(pipeKind));
+        f.stepx = 2 * f.cellw;
+        f.stepy = 2 * f.cellh;
+        if (f.mazetype != pipeKind) {
+            snapCursorToPipeGrid();
+            f.nostroke = 1;
+        }
+        f.mazetype = pipeKind;
+        tickKind(f.ui, pipeKind);
+        pipeGridEnds();
+        return;
+    }
+    if (!f.ui.create3dpipe.checked())
+        convertToKind(pipeKind);
+}
+
+// A square whose edges start and end pipe cells keeps its place and size; any other cursor goes
+// to the first pipe cell.
+void Underpass::snapCursorToPipeGrid()
+{
+    const int X1 = f.cellx1, Y1 = f.celly1, X2 = f.cellx2, Y2 = f.celly2;
+    const int w = f.cellw, h = f.cellh, maxx = f.maxx, maxy = f.maxy;
+    const auto firstCell = [&] {
+        f.cellx1 = w;
+        f.celly1 = h;
+        f.cellx2 = f.cellx1 + w - 1;
+        f.celly2 = f.celly1 + h - 1;
+    };
+    // Whole pipe cells to the right and down while the tested edge stays within its limit; the
+    // grid extent bounds them too.
+    const auto stepRight = [&](const Var& edge, int limit) {
+        while (edge + 2 * w <= limit) {
+            f.cellx1 += 2 * w;
+            f.cellx2 += 2 * w;
+            if (f.cellx1 >= maxx)
+                break;
+        }
+    };
+    const auto stepDown = [&](const Var& edge, int limit) {
+        while (edge + 2 * h <= limit) {
+            f.celly1 += 2 * h;
+            f.celly2 += 2 * h;
+            if (f.celly1 >= maxy)
+                break;
+        }
+    };
+
+    firstCell();
+    stepRight(f.cellx1, X1);
+    stepDown(f.celly1, Y1);
+    if (f.cellx1 != X1 || f.celly1 != Y1)
+        return firstCell();
+    firstCell();
+    stepRight(f.cellx2, X2);
+    stepDown(f.celly2, Y2);
+    if (f.cellx2 != X2 || f.celly2 != Y2)
+        return firstCell();
+    f.cellx1 = X1;
+    f.celly1 = Y1;
+    f.cellx2 = X2;
+    f.celly2 = Y2;
+}
+
+// The start and the finish stay only where the pipe grid has a square.
+void Underpass::pipeGridEnds()
+{
+    const int w = f.cellw, h = f.cellh, sx = f.stepx, sy = f.stepy, maxx = f.maxx, maxy = f.maxy;
+    const auto onGrid = [&](int x1, int y1) {
+        return x1 >= w + 1 && x1 <= maxx && (x1 - w - 1) % sx == 0 && y1 >= h + 1 && y1 <= maxy &&
+               (y1 - h - 1) % sy == 0;
+    };
+    if (!onGrid(f.startx1, f.starty1))
+        f.solver.setStart(Solver::none);
+    if (!onGrid(f.finishx1, f.finishy1))
+        f.solver.setFinish(Solver::none);
+}
+
+// The maze in hand is thrown away: the accepted drawing comes back as the base picture and
+// making starts again from the start square in the new kind.
+void Underpass::convertToKind(int kind)
+{
+    Generator& g = f.generator;
+    Controls& ui = f.ui;
+    g.persistentSwitch();
+    g.finishRestore();
+    ui.nrefresh.setVisible(false);
+    f.shortunderpass = 1;
+    if (kind == pipeKind) {
+        if (ui.pthin.checked())
+            f.shortunderpass = 0;
+        f.patdir = 0;
+        f.movecode = 0;
+        // The pipe squares the maze had before it left the pipe kind come back.
+        if (f.pipestartx1 > 0) {
+            const Solver::Square start{f.pipestartx1, f.pipestarty1, f.pipestartx2, f.pipestarty2};
+            f.solver.setStart(start);
+            f.genx1 = start.x1;
+            f.geny1 = start.y1;
+            f.genx2 = start.x2;
+            f.geny2 = start.y2;
+            f.solver.setFinish({f.pipefinishx1, f.pipefinishy1, f.pipefinishx2, f.pipefinishy2});
+        }
+        f.stepx = 2 * f.cellw;
+        f.stepy = 2 * f.cellh;
+        int maxx = f.cellw, maxy = f.cellh;
+        const int width = f.surface.width(), height = f.surface.height();
+        while (maxx + f.stepx <= width - f.stepx) // one pitch at a time across the surface
+            maxx += f.stepx;
+        while (maxy + f.stepy <= height - f.stepy)
+            maxy += f.stepy;
+        f.maxx = maxx;
+        f.maxy = maxy;
+    } else {
+        f.patdir = 0;
+        f.movecode = 0;
+    }
+    ui.setCaption(makingCaption(kind));
+    if (kind == pipeKind) {
+        if (f.mazetype != pipeKind)
+            f.nostroke = 1;
+    } else if (f.mazetype == pipeKind) {
+        // Leaving pipes: their squares are kept for a way back.
+        f.nostroke = 1;
+        Var* const pipe[] = {&f.pipestartx1,  &f.pipestarty1,  &f.pipestartx2,  &f.pipestarty2,
+                             &f.pipefinishx1, &f.pipefinishy1, &f.pipefinishx2, &f.pipefinishy2};
+        const Var* const ends[] = {&f.startx1,  &f.starty1,  &f.startx2,  &f.starty2,
+                                   &f.finishx1, &f.finishy1, &f.finishx2, &f.finishy2};
+        for (int k = 0; k < 8; ++k)
+            *pipe[k] = *ends[k];
+    }
+    f.mazetype = kind;
+    tickKind(ui, kind);
+    if (kind == threeDKind) {
+        f.stepy = f.cellh;
+        f.stepx = f.cellw;
+    }
+    g.scanRestart();
+    g.randomPatterns(false);
+    g.scanRestart();
+    f.createmode = f.mode;
+    g.restartOnDrawing();
+    f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
+    g.headMark();
+    f.mode = 1;
+}
+
+void Underpass::mazes3d1_Click()
+{
+    newKindDrawing(threeDKind);
+}
+
+void Underpass::mazes3d_Click()
+{
+    newKindDrawing(pipeKind);
+}
+
+// A blank drawing for the kind, in a window colour no maze or ground uses.
+void Underpass::newKindDrawing(int kind)
+{
+    if (f.clicklock != 0)
+        return;
+    Controls& ui = f.ui;
+    Surface& s = f.surface;
+    f.platform.maximize();
+    const Colour window = s.backColour();
+    if (f.isMaze(window) || f.isBackground(window))
+        for (int k = 1; k <= 16; ++k) { // each border slot once; none fitting keeps the colour
+            const Colour c = f.border(k);
+            if (!f.isMaze(c) && (c < 299 || c > 401)) {
+                if (c != window)
+                    s.setBackColour(c);
+                break;
+            }
+        }
+    f.clicklock = 1;
+    leaveKind(f, kind);
+
+    const bool pipes = kind == pipeKind;
+    const auto offer = [](MenuItem& item, bool on) {
+        item.setVisible(on);
+        item.setEnabled(on);
+    };
+    if (pipes) {
+        for (MenuItem* item : {&ui.createreg, &ui.create3d, &ui.create3dpipe, &ui.changewallsize})
+            item->setEnabled(false);
+    } else {
+        ui.create3dpipe.setEnabled(false);
+        offer(ui.createreg, true);
+        offer(ui.create3d, true);
+        ui.changewallsize.setEnabled(false);
+    }
+    ui.setCaption(drawingCaption(kind));
+    s.clearPicture();
+    f.mazetype = kind;
+    offer(ui.mazemode1, true);
+    offer(ui.lengthp, pipes);
+
+    s.setPersistent(true);
+    s.fillbox(0, 0, s.width(), s.height(), s.backColour());
+    s.setPersistent(false);
+
+    f.cellx1 = f.cellw;
+    f.celly1 = f.cellh;
+    f.cellx2 = f.cellx1 + f.cellw - 1;
+    f.celly2 = f.celly1 + f.cellh - 1;
+    f.stepx = pipes ? 2 * f.cellw : int(f.cellw);
+    f.stepy = pipes ? 2 * f.cellh : int(f.cellh);
+    f.lastx1 = int(f.cellx1);
+    f.lasty1 = int(f.celly1);
+    f.lastx2 = int(f.cellx2);
+    f.lasty2 = int(f.celly2);
+    for (Var* corner :
+         {&f.startx1, &f.starty1, &f.startx2, &f.starty2, &f.finishx1, &f.finishy1, &f.finishx2, &f.finishy2})
+        *corner = 0;
+    f.creator = -1;
+    f.nostroke = 1;
+    f.spanx = f.cellx2 - f.cellx1;
+    f.spany = f.celly2 - f.celly1;
+    f.imported = 0;
+    f.saveSnapshot(QStringLiteral("drawing1.bmp"));
+    f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
+    f.symmetry = 0;
+    f.drawoff = 0;
+    f.drawcolor = s.backColour();
+}

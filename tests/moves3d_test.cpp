@@ -1,0 +1,184 @@
+#include "support/tunnelmaze.h"
+
+#include "form/form.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Colour yellow = 0x00FFFF, navy = 0x800000, white = 0xFFFFFF;
+
+Colour at(const QImage& image, int x, int y)
+{
+    return fromQRgb(image.pixel(x, y) & 0xFFFFFF);
+}
+
+// One row of free cells (y 30 to 39) in a yellow border, crossed by vertical white paths: the
+// head starts at the left end and can reach the right only by passing under them. Each path
+// runs from row 20 to row 49 with its squares joined, x1 being its squares' left column. A pipe
+// strip may have free ground above and below its row of cells, where no pipe cell fits.
+std::function<void(Surface&)> strip(std::vector<int> paths, int margin = 0)
+{
+    return [paths, margin](Surface& s) {
+        s.fillbox(0, 0, s.width() - 1, s.height() - 1, yellow);
+        s.fillbox(10, 30 - margin, 189, 39 + margin, navy);
+        for (int x1 : paths)
+            s.fillbox(x1, 21, x1 + 7, 48, white);
+    };
+}
+
+// The head carves along the strip and meets the paths: it passes under them when the level
+// allows, else it hops onto them while wandering and carves on from there.
+struct StripCase
+{
+    const char* name;
+    int kind;
+    std::vector<int> paths;
+    const char* byLevel; // T the maze goes on beyond the paths through a tunnel, H by hopping
+};
+
+class StripUnderPaths : public testing::TestWithParam<StripCase>
+{
+};
+
+TEST_P(StripUnderPaths, TunnelsByLevel)
+{
+    const StripCase& c = GetParam();
+    for (int level = 1; level <= 6; ++level) {
+        Harness h(200, 70, 3);
+        const TunnelMazeRequest r{c.kind, false, level, 1, 10, strip(c.paths)};
+        requestTunnelMaze(h, r).when([&h] { return h.f.mode == 2; });
+        ASSERT_EQ(h.run(200'000), Harness::Outcome::ScriptDone) << "level " << level;
+        const MazeReport report = checkSavedTunnelMaze(h, r);
+        EXPECT_EQ(report.tunnels, c.byLevel[level - 1] == 'T' ? 1 : 0)
+            << "level " << level << ": " << report.describe().toStdString();
+        // The paths are mazes of their own, which the new maze joins only by carving off them.
+        EXPECT_FALSE(report.faults.join(' ').contains(QLatin1String("tunnel")))
+            << "level " << level << ": " << report.describe().toStdString();
+    }
+}
+
+const StripCase stripCases[] = {
+    {"ThreeDUnderOnePath", 2, {71}, "TTTTTT"},
+    {"ThreeDUnderTwoPathsSideBySide", 2, {71, 81}, "HHTTTT"},
+    {"PipeUnderOnePath", 1, {91}, "TTTTTT"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pictures, StripUnderPaths, testing::ValuesIn(stripCases),
+                         [](const testing::TestParamInfo<StripCase>& p) { return std::string(p.param.name); });
+
+// What the dive paints along the strip's middle row: the crossed path keeps its colour and the
+// gaps beside it stay free; with long underpasses a side line fills the near gap pixel at each
+// end. Columns: the gap before the approach square, the two gap pixels on each side of the path.
+struct DiveCase
+{
+    const char* name;
+    int kind;
+    bool longTunnels;
+    std::vector<int> paths;
+    std::vector<std::pair<int, Colour>> row;
+};
+
+class Dive : public testing::TestWithParam<DiveCase>
+{
+};
+
+TEST_P(Dive, PaintsAroundTheCrossedPath)
+{
+    const DiveCase& c = GetParam();
+    Harness h(200, 70, 3);
+    const TunnelMazeRequest r{c.kind, c.longTunnels, 4, 1, 10, strip(c.paths, c.kind == 1 ? 10 : 0)};
+    requestTunnelMaze(h, r).when([&h] { return h.f.mode == 2; });
+    ASSERT_EQ(h.run(200'000), Harness::Outcome::ScriptDone);
+    const QImage maze = h.picture(QStringLiteral("drawing3.bmp"));
+    for (const auto& [x, colour] : c.row)
+        EXPECT_EQ(at(maze, x, 35), colour) << "x " << x;
+    EXPECT_EQ(checkSavedTunnelMaze(h, r).tunnels, 1);
+}
+
+const DiveCase diveCases[] = {
+    // Head 51, approach 61, path 71, landing 81, then 91: all joined but the path.
+    {"ThreeD",
+     2,
+     false,
+     {71},
+     {{60, white}, {68, white}, {69, navy}, {70, navy}, {71, white}, {79, navy}, {80, navy}, {81, white}, {90, white}}},
+    {"ThreeDUnderTwoPaths",
+     2,
+     false,
+     {71, 81},
+     {{68, white}, {69, navy}, {79, navy}, {89, navy}, {90, navy}, {91, white}, {100, white}}},
+    // Pipes: head 71, approach connector 81, path cell 91, landing connector 101, then cell 111.
+    {"PipeShort",
+     1,
+     false,
+     {91},
+     {{80, white}, {88, white}, {89, navy}, {90, navy}, {99, navy}, {100, navy}, {101, white}, {110, white}}},
+    {"PipeLong",
+     1,
+     true,
+     {91},
+     {{80, white}, {88, white}, {89, white}, {90, navy}, {99, navy}, {100, white}, {101, white}, {110, white}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Dive, testing::ValuesIn(diveCases),
+                         [](const testing::TestParamInfo<DiveCase>& p) { return std::string(p.param.name); });
+
+// A refused dive (the path ahead is a square joined to nothing): with normal paths the head
+// wanders at once; with large paths it first tries the codes 1 to 5 from the same square.
+TEST(RefusedDive, LargePathsWatchTheSquareFirst)
+{
+    for (const int pathsize : {1, 2}) {
+        Harness h(200, 70, 3);
+        const TunnelMazeRequest r{2, false, 4, pathsize, 10, [](Surface& s) {
+                                      strip({})(s);
+                                      s.fillbox(71, 31, 78, 38, white);
+                                  }};
+        std::vector<int> counts;
+        int markx = 0, marky = 0;
+        requestTunnelMaze(h, r);
+        h.when([&] {
+            if (h.f.mode == 1 && h.f.upwatch == 1 && (counts.empty() || counts.back() != h.f.upwatchcount)) {
+                counts.push_back(h.f.upwatchcount);
+                markx = h.f.markx;
+                marky = h.f.marky;
+            }
+            return h.f.mode == 2;
+        });
+        ASSERT_EQ(h.run(200'000), Harness::Outcome::ScriptDone);
+        if (pathsize == 1) {
+            EXPECT_TRUE(counts.empty());
+            continue;
+        }
+        ASSERT_GE(counts.size(), 6u);
+        EXPECT_EQ(std::vector<int>(counts.begin(), counts.begin() + 6), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+        EXPECT_EQ(markx, 51);
+        EXPECT_EQ(marky, 31);
+    }
+}
+
+// A pipe that runs from one region into another takes the new region's passage colour from the
+// square between the cells on.
+TEST(PipeRecolouring, EachRegionKeepsItsPassageColour)
+{
+    constexpr Colour black = 0x000000, red = 0x0000FF;
+    Harness h(200, 70, 3);
+    const TunnelMazeRequest r{1,
+                              false,
+                              4,
+                              1,
+                              10,
+                              [](Surface& s) {
+                                  s.fillbox(0, 0, s.width() - 1, s.height() - 1, yellow);
+                                  s.fillbox(10, 30, 99, 39, navy);
+                                  s.fillbox(100, 30, 189, 39, black);
+                              },
+                              [](Form& f) { f.maze(1) = red; }};
+    requestTunnelMaze(h, r).when([&h] { return h.f.mode == 2; });
+    ASSERT_EQ(h.run(200'000), Harness::Outcome::ScriptDone);
+    const QImage maze = h.picture(QStringLiteral("drawing3.bmp"));
+    for (int x = 11; x < 180; x += 10)
+        EXPECT_EQ(at(maze, x, 35), x < 100 ? white : red) << "square at " << x;
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "harness.h"
+#include "mazechecker.h"
+#include "trailchecker.h"
+
+#include <functional>
+
+// 3d-mazes and 3d-pipe-mazes as a user asks for them: from "Click to Begin", a picture painted at
+// the given wall size, the kind chosen with its "Create ... inside drawing" command, the settings
+// set from the menus, "(2)-Computer creates maze" and "New maze ".
+struct TunnelMazeRequest
+{
+    int kind = 2; // 2 a 3d-maze, 1 a 3d-pipe-maze
+    bool longTunnels = false;
+    int level = 4;
+    int pathsize = 1;
+    int wall = 10;
+    std::function<void(Surface&)> painter;
+    // Form fields to set with the picture, as a loaded drawing would (maze colours, ...).
+    std::function<void(Form&)> setup = {};
+};
+Harness& requestTunnelMaze(Harness& h, const TunnelMazeRequest& r);
+
+// True once the given number of event passes has gone by since the condition was first asked.
+std::function<bool()> afterPasses(Harness& h, long passes);
+
+// The checker on the finished maze the program saved ("drawing3.bmp" on "drawing1b.bmp").
+MazeReport checkSavedTunnelMaze(const Harness& h, const TunnelMazeRequest& r);
+// The trail of a solve on the maze saved before it ("drawing2.bmp") and the surface now.
+SolvedPicture solvedTunnelMaze(const Harness& h, const TunnelMazeRequest& r);
