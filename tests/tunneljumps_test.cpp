@@ -296,6 +296,17 @@ TEST(TunnelSolve, TheComputerFollowsTheTrailThroughTheTunnel)
     solved.tunnels = Tunnels::Short;
     EXPECT_TRUE(trailSolvesMaze(solved));
     EXPECT_EQ(s.f.underpasses, 1);
+
+    // The checker tells a trail through the tunnel from a broken one or one over its walls.
+    const QRgb trail = toQRgb(s.f.startcolor);
+    const int cy = Jumps::centre(1);
+    SolvedPicture broken = solved;
+    broken.after.setPixel(Jumps::x1(4), cy, toQRgb(s.f.maze(1)));
+    EXPECT_FALSE(trailSolvesMaze(broken));
+    SolvedPicture overTheWall = solved;
+    for (int x = Jumps::x1(2) + 8; x < Jumps::x1(4); ++x)
+        overTheWall.after.setPixel(x, cy, trail);
+    EXPECT_FALSE(trailSolvesMaze(overTheWall));
 }
 
 TEST(TunnelSolve, AKeyTowardsTheMouthTakesThePlayerThroughTheTunnel)

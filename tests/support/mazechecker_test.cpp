@@ -1,4 +1,5 @@
 #include "mazechecker.h"
+#include "mazepainter.h"
 
 #include <QPainter>
 #include <functional>
@@ -123,6 +124,89 @@ TEST(MazeChecker, CountsATreePerRegion)
     EXPECT_TRUE(report.ok()) << report.describe().toStdString();
     EXPECT_EQ(report.regions, 2);
     EXPECT_EQ(report.trees, 2);
+}
+
+// Pictures of 3-d and pipe mazes from text maps (see paintMap), with the picture they grew on:
+// the same block of free ground.
+QImage mapPicture(const QStringList& map)
+{
+    Surface s;
+    s.resize(100, 60);
+    s.setPersistent(true);
+    paintMap(s, wall, map, {navy, white, grey});
+    return s.persistentImage();
+}
+QImage blankFor(const QStringList& map)
+{
+    QStringList free;
+    for (const QString& line : map)
+        free << QString(line.size(), QLatin1Char('.'));
+    return mapPicture(free);
+}
+MazeReport checkMap(const QStringList& map, TunnelKind kind = TunnelKind::ThreeD, bool longTunnels = false)
+{
+    return checkTunnelMaze(blankFor(map), mapPicture(map), wall, kind, longTunnels, colours);
+}
+
+// Row 1 passes under the vertical path at column 3, which the top row joins to the rest.
+const QStringList tunnelTree = {"#-#-#-# . . .", //
+                                "|     |", "#-#-# # #-#-#", "      |", ". . . # . . ."};
+
+TEST(TunnelChecker, AcceptsATreeJoinedThroughATunnel)
+{
+    const MazeReport report = checkMap(tunnelTree);
+    EXPECT_TRUE(report.ok()) << report.describe().toStdString();
+    EXPECT_EQ(report.cells, 12);
+    EXPECT_EQ(report.corridors, 10);
+    EXPECT_EQ(report.tunnels, 1);
+    EXPECT_EQ(report.trees, 1);
+}
+
+TEST(TunnelChecker, FindsTunnelFaults)
+{
+    const struct
+    {
+        const char* name;
+        QStringList map;
+        const char* expected;
+    } cases[] = {
+        {"LeadsOffTheMaze",
+         {"#-#-#-# . . .", "|     |", "#-#-# # . . .", "      |", ". . . # . . ."},
+         "runs off the maze"},
+        {"ClosesALoop", {"#-#-#-#-#-#-#", "|     |     |", "#-#-# # #-#-#", "      |", ". . . # . . ."}, "loop"},
+        // Without the tunnel the two halves are two mazes.
+        {"NoTunnelBetween", {"#-#-#-# . . .", "|     |", "#-#-# . #-#-#", "      ", ". . . . . . ."}, "split"},
+        // A side line belongs to long underpasses only.
+        {"SideLineOfShortTunnels", {"#-#-#-# . . .", "|     |", "#-#-#<# #-#-#", "      |", ". . . # . . ."}, "gap"},
+    };
+    for (const auto& c : cases) {
+        const MazeReport report = checkMap(c.map);
+        EXPECT_TRUE(report.faults.join(QLatin1Char(' ')).contains(QLatin1String(c.expected)))
+            << c.name << ": " << report.describe().toStdString();
+    }
+}
+
+TEST(TunnelChecker, LongUnderpassesMayPaintTheGapLineBesideTheirSquares)
+{
+    const QStringList longTunnel = {"#-#-#-# . . .", //
+                                    "|     |", "#-#-#<#>#-#-#", "      |", ". . . # . . ."};
+    const MazeReport report = checkMap(longTunnel, TunnelKind::ThreeD, true);
+    EXPECT_TRUE(report.ok()) << report.describe().toStdString();
+    EXPECT_EQ(report.tunnels, 1);
+}
+
+TEST(TunnelChecker, PipesLeaveNoPipeCellFreeAndNothingBetweenFourCells)
+{
+    const QStringList pipes = {"#-#-#-#-#", //
+                               "|", "# . . . .", "|", "#-#-#-#-#"};
+    const MazeReport good = checkMap(pipes, TunnelKind::Pipe);
+    EXPECT_TRUE(good.ok()) << good.describe().toStdString();
+    QStringList between = pipes;
+    between[2] = QStringLiteral("# # . . .");
+    EXPECT_TRUE(checkMap(between, TunnelKind::Pipe).faults.join(' ').contains(QLatin1String("between four")));
+    QStringList unfinished = pipes;
+    unfinished[4] = QStringLiteral("#-#-# . .");
+    EXPECT_TRUE(checkMap(unfinished, TunnelKind::Pipe).faults.join(' ').contains(QLatin1String("free cell left")));
 }
 
 } // namespace
