@@ -63,11 +63,13 @@ Generator::Stage Generator::pipeWanderTest(bool& moveOn)
 }
 
 // A carving head hemmed in on exactly three sides turns to wandering: first looking two wall
-// sizes out (pipes only), then one.
+// sizes out (pipes only; in a 3d-maze that count decides nothing), then one.
 void Generator::hemmedIn()
 {
     const int x1 = f.cellx1, y1 = f.celly1, x2 = f.cellx2, y2 = f.celly2, w = f.cellw, h = f.cellh;
     for (const int k : {2, 1}) {
+        if (k == 2 && f.mazetype == 2)
+            continue;
         // Right, left, down, up: the probe on the far corner of the square k wall sizes out.
         const struct
         {
@@ -94,7 +96,7 @@ void Generator::hemmedIn()
             if (blocked)
                 f.hitflag += 1;
         }
-        if (f.hitflag == 3 && (k == 1 || f.mazetype != 2))
+        if (f.hitflag == 3)
             f.backok = -1;
     }
 }

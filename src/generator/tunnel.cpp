@@ -85,8 +85,7 @@ void Generator::drawTunnel(int landing)
         if (!underPath) {
             // Two free squares between two crossings: joined to each other, to neither crossing.
             colourAhead(2);
-            paintSquare(f.cellx1 + dx, f.celly1 + dy, f.cellx2 + 2 * dx, f.celly2 + 2 * dy, f.mazecolor);
-            paintSquare(f.cellx2 + dx, f.celly2 + dy, f.cellx1 + 2 * dx, f.celly1 + 2 * dy, f.mazecolor);
+            paintPair(1);
             colourAhead(1);
             paintSquare(f.cellx1 + dx, f.celly1 + dy, f.cellx2 + dx, f.celly2 + dy, f.mazecolor);
             setEdge();

@@ -154,11 +154,11 @@ void Underpass::convertToKind(int kind)
     g.finishRestore();
     ui.nrefresh.setVisible(false);
     f.shortunderpass = 1;
+    f.patdir = 0;
+    f.movecode = 0;
     if (kind == pipeKind) {
         if (ui.pthin.checked())
             f.shortunderpass = 0;
-        f.patdir = 0;
-        f.movecode = 0;
         // The pipe squares the maze had before it left the pipe kind come back.
         if (f.pipestartx1 > 0) {
             const Solver::Square start{f.pipestartx1, f.pipestarty1, f.pipestartx2, f.pipestarty2};
@@ -179,9 +179,6 @@ void Underpass::convertToKind(int kind)
             maxy += f.stepy;
         f.maxx = maxx;
         f.maxy = maxy;
-    } else {
-        f.patdir = 0;
-        f.movecode = 0;
     }
     ui.setCaption(makingCaption(kind));
     if (kind == pipeKind) {
