@@ -124,6 +124,27 @@ const DiveCase diveCases[] = {
 INSTANTIATE_TEST_SUITE_P(Kinds, Dive, testing::ValuesIn(diveCases),
                          [](const testing::TestParamInfo<DiveCase>& p) { return std::string(p.param.name); });
 
+// A white blob over the left part of the square after the landing: the dive's own pixel rule
+// would take it for another path and paint on under it, but the drawing ends where the
+// underpass test landed.
+TEST(DiveLanding, EndsWhereTheUnderpassTestLanded)
+{
+    Harness h(200, 70, 3);
+    const TunnelMazeRequest r{2, false, 4, 1, 10, [](Surface& s) {
+                                  strip({71})(s);
+                                  s.fillbox(110, 30, 189, 39, yellow);
+                                  s.fillbox(101, 31, 104, 38, white);
+                              }};
+    requestTunnelMaze(h, r).when([&h] { return h.f.mode == 2; });
+    ASSERT_EQ(h.run(200'000), Harness::Outcome::ScriptDone);
+    const QImage maze = h.picture(QStringLiteral("drawing3.bmp"));
+    EXPECT_EQ(at(maze, 81, 35), white);
+    EXPECT_EQ(at(maze, 98, 35), white);
+    EXPECT_EQ(at(maze, 99, 35), navy);
+    EXPECT_EQ(at(maze, 100, 35), navy);
+    EXPECT_EQ(at(maze, 106, 35), navy);
+}
+
 // A refused dive (the path ahead is a square joined to nothing): with normal paths the head
 // wanders at once; with large paths it first tries the codes 1 to 5 from the same square.
 TEST(RefusedDive, LargePathsWatchTheSquareFirst)
