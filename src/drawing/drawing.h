@@ -28,6 +28,16 @@ public:
     void changewallsize_Click(); // "Change wall size"
     void Text2_KeyDown(int keycode, int shift);
 
+    // True when every sample point, one wall size apart from (cellw + 1, cellh + 1) up to
+    // drawwidth and drawheight, shows the colour of the first; leaves scanx, scany at the last
+    // point sampled. The last column or row can lie just beyond the surface, where no colour is.
+    enum class FarEdge
+    {
+        Differs,
+        Skipped
+    };
+    bool blankcanvas(FarEdge farEdge);
+
 private:
     // One drawing turn's parts, in the order the loop runs them.
     bool eventpass(bool mayWait = false);

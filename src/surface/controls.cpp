@@ -16,24 +16,18 @@
 
 namespace {
 
-QString styleColour(Colour c)
-{
-    return QColor::fromRgb(toQRgb(c)).name();
-}
-
+// Through the palette, not a style sheet: the style then still draws a check box's indicator
+// as a white box with its tick, readable on every colour.
 void applyColours(QWidget* w, Colour back, Colour fore)
 {
-    QString sheet;
-    if (back >= 0)
-        sheet += QStringLiteral("background-color: %1;").arg(styleColour(back));
-    if (fore >= 0)
-        sheet += QStringLiteral("color: %1;").arg(styleColour(fore));
-    w->setStyleSheet(sheet);
-    // A style sheet of its own would otherwise give the control the application's font.
-    if (w->parentWidget())
-        w->setFont(w->parentWidget()->font());
-    if (back >= 0)
+    QPalette colours = w->palette();
+    if (back >= 0) {
+        colours.setColor(w->backgroundRole(), QColor::fromRgb(toQRgb(back)));
         w->setAutoFillBackground(true);
+    }
+    if (fore >= 0)
+        colours.setColor(w->foregroundRole(), QColor::fromRgb(toQRgb(fore)));
+    w->setPalette(colours);
 }
 
 // Runs a callback for mouse presses on a widget and swallows what Qt would do with them.
