@@ -176,6 +176,9 @@ TEST(DrawingFile, SaveWritesTheSettingsRecordAndThePatternSections)
     f.backcolor = 0;
     f.bordercolor = 8421504;
     tickOnly(h.ui.pthin, {&h.ui.pthick});
+    const QImage drawing = h.surface.persistentImage();
+    h.surface.setPersistent(false);
+    h.surface.box(100, 100, 109, 109, 0x0000FF); // the cursor's outline
     save(h, QStringLiteral("abc.xyz"));
 
     EXPECT_TRUE(h.platform.messages.isEmpty()) << h.platform.messages.join(' ').toStdString();
@@ -205,6 +208,9 @@ TEST(DrawingFile, SaveWritesTheSettingsRecordAndThePatternSections)
     const QImage picture = h.picture(QStringLiteral("abc.bmp"));
     EXPECT_EQ(picture.size(), QSize(1016, 689));
     EXPECT_EQ(quint8(h.contents(QStringLiteral("abc.bmp"))[28]), 24) << "24 bits a pixel";
+    EXPECT_TRUE(picture.convertToFormat(QImage::Format_RGB32) == drawing.convertToFormat(QImage::Format_RGB32))
+        << "the picture without the cursor";
+    EXPECT_TRUE(h.surface.windowImage() == drawing) << "the cursor's marks are wiped, the picture stays";
     EXPECT_EQ(int(f.movecode), 9999);
     EXPECT_EQ(int(f.namepos), 4);
     EXPECT_EQ(h.ui.File2.count(), 1) << "the new drawing is listed for loading at once";

@@ -57,15 +57,15 @@ void Files::savedrawing(const QString& base)
         saved = f.io.replaceFiles(
             {{base + QStringLiteral(".maze"), record->bytes()}, {base + QStringLiteral(".bmp"), picture}});
     switch (saved) {
+    case TextFiles::Replaced::CannotCreate:
+        f.platform.msgbox(filemessages::badName);
+        return;
+    case TextFiles::Replaced::Failed:
+        f.platform.msgbox(filemessages::notSaved);
+        break;
     case TextFiles::Replaced::Done:
         f.ui.File1.refresh();
         f.ui.File2.refresh();
-        break;
-    case TextFiles::Replaced::CannotCreate:
-        f.platform.msgbox(filemessages::badName);
-        break;
-    case TextFiles::Replaced::Failed:
-        f.platform.msgbox(filemessages::notSaved);
         break;
     }
     f.surface.cls();
