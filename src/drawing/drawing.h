@@ -16,6 +16,8 @@ public:
     void drawpicture();
     // Every key of the window: the gate, then the key map of the stage.
     void Form_KeyDown(int keycode, int shift);
+    // The create commands offered for the picture's maze kind, as on every drawing turn.
+    void createmenus();
 
     // Options: the pen, symmetrical drawing and the wall-size prompt.
     void drawingon_Click();
@@ -42,7 +44,6 @@ private:
     // One drawing turn's parts, in the order the loop runs them.
     bool eventpass(bool mayWait = false);
     void stagemenus();
-    void createmenus();
     void paletteupkeep(Colour passcolor);
     void keepdrawcolorusable(Colour passcolor);
     bool rescan();

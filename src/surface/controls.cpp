@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QValidator>
 
 namespace {
 
@@ -287,27 +288,38 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* e)
     return QObject::eventFilter(watched, e);
 }
 
+namespace {
+// Qt's own maximum length would also cut what the program puts in.
+class TypingLimit : public QValidator
+{
+public:
+    TypingLimit(QObject* parent, const TextBox* owner) : QValidator(parent), box(owner) {}
+    State validate(QString& input, int&) const override { return box->typingFits(input.size()) ? Acceptable : Invalid; }
+
+private:
+    const TextBox* box;
+};
+}  // namespace
+
 void TextBox::attach(QLineEdit* e)
 {
     edit = e;
     bindWidget(edit);
     edit->setFocusPolicy(Qt::ClickFocus);
     edit->installEventFilter(new KeyFilter(edit, this));
+    edit->setValidator(new TypingLimit(edit, this));
 }
 
 QString TextBox::text() const { return edit ? edit->text() : QString(); }
 
 void TextBox::setText(const QString& t)
 {
+    givenLength = t.size();
     if (edit && edit->text() != t)
         edit->setText(t);
 }
 
-void TextBox::setMaxLength(int n)
-{
-    if (edit)
-        edit->setMaxLength(n > 0 ? n : 32767);
-}
+void TextBox::setMaxLength(int n) { maxLength = n; }
 
 void TextBox::setFocus()
 {
@@ -355,7 +367,9 @@ void FileList::refresh()
 {
     if (!list)
         return;
-    const QStringList names = QDir::current().entryList(wildcard.split(QLatin1Char(';')), QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // A file saved under the empty name (".maze") is listed like any other.
+    const QStringList names = QDir::current().entryList(wildcard.split(QLatin1Char(';')), QDir::Files | QDir::Hidden,
+                                                        QDir::Name | QDir::IgnoreCase);
     list->clear();
     list->addItems(names);
 }

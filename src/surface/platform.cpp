@@ -142,3 +142,18 @@ void Platform::bringToFront()
     if (shownNotice)
         shownNotice->raise();
 }
+
+Platform::WindowPlace Platform::windowPlace() const
+{
+    WindowPlace place;
+    if (!canvas)
+        return place;
+    const QWidget* window = canvas->window();
+    const QRect frame = window->frameGeometry();
+    place = {frame.left(), frame.top(), frame.width(), frame.height(), 0};
+    if (window->isMinimized())
+        place.state = 1;
+    else if (window->isMaximized())
+        place.state = 2;
+    return place;
+}

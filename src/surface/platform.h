@@ -49,6 +49,12 @@ public:
     virtual void minimize();
     virtual void maximize();
     virtual void bringToFront();
+    // The window's outer frame in pixels, and its state: 0 normal, 1 minimised, 2 maximised.
+    struct WindowPlace
+    {
+        int left = 0, top = 0, width = 0, height = 0, state = 0;
+    };
+    virtual WindowPlace windowPlace() const;
 
     // Ends the program at once: the next event pass throws ProgramEnd.
     void end() { ending = true; }

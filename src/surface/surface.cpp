@@ -1,5 +1,6 @@
 #include "surface.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -216,6 +217,17 @@ bool Surface::saveSnapshot(const QString& file) const
 {
     QImageWriter writer(file, "bmp");
     return writer.write(persistentImage().convertToFormat(QImage::Format_RGB888));
+}
+
+QByteArray Surface::snapshotBytes() const
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    QImageWriter writer(&out, "bmp");
+    if (!writer.write(persistentImage().convertToFormat(QImage::Format_RGB888)))
+        return {};
+    return bytes;
 }
 
 bool Surface::pasteSnapshot(const QString& file)

@@ -56,6 +56,8 @@ public:
 
     // 24-bit BMP of the persistent image; false when the file cannot be written.
     bool saveSnapshot(const QString& file) const;
+    // The same BMP as bytes, for files that are written together.
+    QByteArray snapshotBytes() const;
     // Puts a snapshot back at (0, 0), at its own size; false when it cannot be read.
     bool pasteSnapshot(const QString& file);
     void paste(const QImage& image, int x, int y);
