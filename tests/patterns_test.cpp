@@ -413,6 +413,157 @@ TEST(RandomPatterns, TheMakerEndsWhenTheCanvasCannotHoldTheSize)
     }
 }
 
+// The four files hold one random pattern and its turns onto the other directions.
+std::vector<int> identicalPatterns(const Harness& h)
+{
+    const std::vector<int> left = codesOf(h.contents(QStringLiteral("Left.pt")));
+    const std::map<int, int> turns[3] = {{{1, 2}, {2, 1}, {3, 4}, {4, 3}, {5, 5}},
+                                         {{1, 3}, {2, 4}, {3, 2}, {4, 1}, {5, 5}},
+                                         {{1, 4}, {2, 3}, {3, 1}, {4, 2}, {5, 5}}};
+    for (int k = 0; k < 3; ++k) {
+        std::vector<int> expected;
+        for (int c : left)
+            expected.push_back(turns[k].at(c));
+        EXPECT_EQ(codesOf(h.contents(regularFiles[k + 1])), expected) << k;
+    }
+    return left;
+}
+
+// The last finished maze, judged from its picture.
+void expectGoodMaze(const Harness& h)
+{
+    const MazeReport report =
+        checkRegularMaze(h.picture(QStringLiteral("drawing1b.bmp")), h.picture(QStringLiteral("drawing3.bmp")),
+                         h.f.cellw, MazeColours::of(h.f));
+    EXPECT_TRUE(report.ok()) << report.describe().toStdString();
+    EXPECT_GT(report.cells, 10);
+}
+
+// Each maze of the batch is printed without an event pass in between, so its pattern is read
+// while it is being made and its picture while the next one is.
+TEST(RandomPatterns, EveryMazeOfAPrintBatchGetsFreshIdenticalPatterns)
+{
+    Harness h(200, 150, 3);
+    h.platform.noPrinter = true;
+    std::vector<std::vector<int>> patterns;
+    h.begin().then([&h] {
+        Surface& s = h.surface;
+        s.setPersistent(true);
+        s.fillbox(0, 0, s.width() - 1, s.height() - 1, h.f.color(9));
+        s.fillbox(10, 10, s.width() - 11, s.height() - 11, h.f.color(1));
+        s.setPersistent(false);
+        h.ui.crnd1.trigger();
+    });
+    h.then([&h] { h.ui.cgenerate.trigger(); }).then([&h] { h.ui.printnosolutions.trigger(); }).then([&h] {
+        h.typeInto(h.ui.Text3, QStringLiteral("3"));
+        h.key(h.ui.Text3, Qt::Key_Return);
+    });
+    h.then([&h] { h.ui.newmaze.trigger(); });
+    for (int k = 0; k < 3; ++k)
+        h.when([&h, k] { return h.f.mode == 1 && h.f.printcount == k; },
+               [&h, &patterns, k] {
+                   patterns.push_back(identicalPatterns(h));
+                   if (k > 0)
+                       expectGoodMaze(h);
+               });
+    h.when([&h] { return h.f.mode == 2 && h.f.printkind == 0; }, [&h] { expectGoodMaze(h); });
+    ASSERT_EQ(h.run(4'000'000), Harness::Outcome::ScriptDone);
+    ASSERT_EQ(patterns.size(), 3u);
+    EXPECT_EQ(h.platform.printed.size(), 3u);
+    for (const std::vector<int>& left : patterns) {
+        ASSERT_FALSE(left.empty());
+        EXPECT_EQ(left.front(), 1);
+        EXPECT_EQ(cellsWalked(left), 6);
+    }
+    EXPECT_TRUE(patterns[0] != patterns[1] || patterns[1] != patterns[2]) << "a new pattern each time";
+}
+
+// ---- Pattern settings
+
+TEST(PatternSettings, TheThreeItemsAreOneRadioGroup)
+{
+    const struct
+    {
+        const char* name;
+        int patuse, patresume;
+        MenuItem Controls::*ticked;
+        MenuItem Controls::*chosen;
+        int rndpatmode, patuseAfter, patdirAfter;
+    } cases[] = {
+        {"NoPatternWhileFollowingOne", 1, 0, &Controls::usepattern, &Controls::dontusepattern, 0, 3, 3},
+        {"RandomAfterNoPattern", 3, 0, &Controls::dontusepattern, &Controls::crnd1, 5, 0, 0},
+        {"RandomLeavesASuspendedPattern", 3, 1, &Controls::dontusepattern, &Controls::crnd1, 5, 3, 2},
+        {"UserPatternsAfterRandom", 1, 0, &Controls::crnd1, &Controls::usepattern, 0, 0, 0},
+        {"TheTickedItemChangesNothing", 1, 0, &Controls::usepattern, &Controls::usepattern, 0, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h(200, 150);
+        Controls& ui = h.ui;
+        tickOnly(ui.*c.ticked, {&ui.dontusepattern, &ui.usepattern, &ui.crnd1});
+        (ui.*c.ticked).setChecked(true);
+        for (MenuItem* item : {&ui.dontusepattern, &ui.usepattern, &ui.crnd1})
+            if (item != &(ui.*c.ticked))
+                item->setChecked(false);
+        h.f.patuse = c.patuse;
+        h.f.patresume = c.patresume;
+        h.f.patdir = 2;
+        h.f.rndpatmode = c.ticked == &Controls::crnd1 ? 5 : 0;
+        (ui.*c.chosen).trigger();
+        EXPECT_EQ(int(h.f.rndpatmode), c.rndpatmode);
+        EXPECT_EQ(int(h.f.patuse), c.patuseAfter);
+        EXPECT_EQ(int(h.f.patdir), c.patdirAfter);
+        EXPECT_EQ(int(h.f.clicklock), 1);
+        for (MenuItem* item : {&ui.dontusepattern, &ui.usepattern, &ui.crnd1})
+            EXPECT_EQ(item->checked(), item == &(ui.*c.chosen)) << item->name;
+    }
+}
+
+TEST(PatternSettings, TheSizePromptStoresASizeFrom2To99)
+{
+    const std::pair<const char*, int> cases[] = {{"7", 7}, {"99", 99}, {"1", 2}, {"0", 2},  {"-4", 2},
+                                                 {"", 2},  {".5", 2},  {"x", 2}, {"5.", 5}, {"123", 12}};
+    for (const auto& [typed, size] : cases) {
+        SCOPED_TRACE(typed);
+        Harness h(200, 150);
+        h.begin().then([&h, typed = typed] {
+            h.ui.srndpatterns.trigger();
+            EXPECT_EQ(h.ui.Text7.text(), QStringLiteral("5"));
+            EXPECT_FALSE(h.ui.srndpatterns.visible() || h.ui.newmaze.visible());
+            h.ui.Text7.setText(QString());
+            h.typeInto(h.ui.Text7, QString::fromLatin1(typed));
+            h.key(h.ui.Text7, Qt::Key_Return);
+        });
+        ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+        const QString n = QString::number(size);
+        EXPECT_EQ(int(h.f.rndmax), size);
+        EXPECT_EQ(h.ui.maxrnd.caption(), QStringLiteral("Random patterns are allways size \"%1\"").arg(n));
+        EXPECT_EQ(h.ui.usernd.caption(), QStringLiteral("Random patterns are any size from \"1\" to \"%1\"").arg(n));
+        EXPECT_FALSE(h.ui.Text7.visible() || h.ui.Label10.visible());
+        EXPECT_TRUE(h.ui.srndpatterns.visible() && h.ui.newmaze.visible() && h.ui.editpatterns.visible());
+        EXPECT_EQ(int(h.f.panelwait), 0);
+    }
+}
+
+TEST(PatternSettings, EscClosesTheSizePromptWithoutAChange)
+{
+    Harness h(200, 150);
+    h.begin().then([&h] {
+        h.ui.usernd.trigger();
+        EXPECT_EQ(int(h.f.rndany), 1);
+        EXPECT_TRUE(h.ui.usernd.checked() && !h.ui.maxrnd.checked());
+    });
+    h.then([&h] { h.ui.srndpatterns.trigger(); }).then([&h] {
+        h.ui.Text7.setText(QStringLiteral("12"));
+        h.key(h.ui.Text7, Qt::Key_Escape);
+    });
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    EXPECT_EQ(int(h.f.rndmax), 5);
+    EXPECT_EQ(h.ui.maxrnd.caption(), QStringLiteral("Random patterns are allways size \"5\""));
+    EXPECT_TRUE(h.ui.srndpatterns.visible());
+    EXPECT_EQ(int(h.f.promptopen), 0);
+}
+
 // ---- The dead-end rule on the canvas
 
 struct DeadEnd

@@ -16,6 +16,14 @@ void Patterns::connect()
     ui.resetpatterns.onClick([this] { resetpatterns_Click(); });
     ui.makeidentical.onClick([this] { makeidentical_Click(); });
     ui.exitpattern.onClick([this] { exitpattern_Click(); });
+
+    ui.dontusepattern.onClick([this] { dontusepattern_Click(); });
+    ui.usepattern.onClick([this] { usepattern_Click(); });
+    ui.crnd1.onClick([this] { crnd1_Click(); });
+    ui.maxrnd.onClick([this] { maxrnd_Click(); });
+    ui.usernd.onClick([this] { usernd_Click(); });
+    ui.srndpatterns.onClick([this] { srndpatterns_Click(); });
+    ui.Text7.onKeyDown([this](int keycode, int shift) { Text7_KeyDown(keycode, shift); });
 }
 
 // The running loop opens the editor at its next turn; the stage items wait under a panel.

@@ -61,6 +61,15 @@ public:
     void makeidentical_Click(); // "Make all patterns identical"
     void exitpattern_Click();   // "Exit pattern editor"
 
+    // "Pattern settings", "Random pattern settings" and the size prompt
+    void dontusepattern_Click();
+    void usepattern_Click();
+    void crnd1_Click();
+    void maxrnd_Click();
+    void usernd_Click();
+    void srndpatterns_Click(); // "Change maximum size of random patterns"
+    void Text7_KeyDown(int keycode, int shift);
+
 private:
     // The editor's loop, a turn at a time.
     enum class Turn
@@ -108,6 +117,8 @@ private:
 
     // Rewrites the other three patterns of the current kind from the pattern of `source`.
     void rotatefrom(int source);
+
+    void closesizeprompt(bool store);
 
     Form& f;
     RandomWalkStall editorstall;
