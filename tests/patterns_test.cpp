@@ -478,6 +478,221 @@ TEST(RandomPatterns, EveryMazeOfAPrintBatchGetsFreshIdenticalPatterns)
     EXPECT_TRUE(patterns[0] != patterns[1] || patterns[1] != patterns[2]) << "a new pattern each time";
 }
 
+// ---- Pattern sets
+
+// Opens a set prompt from the menu, types the name and ends it with the key.
+void answerSetPrompt(Harness& h, MenuItem& item, TextBox& box, const QString& name, int key = Qt::Key_Return)
+{
+    h.then([&h, &item] { item.trigger(); }).then([&h, &box, name, key] {
+        box.setText(name);
+        h.key(box, key);
+    });
+}
+
+TEST(PatternSets, SaveAfterResetAndLoadAfterEditing)
+{
+    Harness h(200, 150);
+    h.begin().then([&h] { h.ui.resetpatterns.trigger(); });
+    answerSetPrompt(h, h.ui.savepatterns, h.ui.Text5, QStringLiteral("abc"));
+    h.then([&h] {
+        EXPECT_EQ(h.contents(QStringLiteral("abc.pat")),
+                  QByteArray("1\r\n9999,88\r\n2\r\n9999,88\r\n3\r\n9999,88\r\n4\r\n9999,88\r\n"));
+        EXPECT_EQ(h.contents(QStringLiteral("abc.pat")).size(), 48);
+        EXPECT_EQ(h.f.drawoff, 0) << "the pen is back";
+        for (const QString& file : regularFiles)
+            writeFile(h, file, codeLines({5, 3, 3}));
+    });
+    answerSetPrompt(h, h.ui.loadpatterns, h.ui.Text6, QStringLiteral("abc.pat"));
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    for (int d = 1; d <= 4; ++d)
+        EXPECT_EQ(h.contents(regularFiles[d - 1]), codeLines({d}));
+    EXPECT_TRUE(h.platform.messages.isEmpty());
+    EXPECT_EQ(int(h.f.movecode), 9999);
+    EXPECT_EQ(int(h.f.patdir), 0);
+    EXPECT_EQ(int(h.f.panelwait), 0);
+    EXPECT_TRUE(h.ui.savepatterns.visible() && h.ui.newmaze.visible() && h.ui.quit2.visible());
+    EXPECT_FALSE(h.ui.Text6.visible() || h.ui.Text6.enabled());
+}
+
+struct SetCase
+{
+    const char* name;
+    const char* set;
+    std::vector<std::vector<int>> patterns; // empty: refused
+};
+
+class SetLoading : public ::testing::TestWithParam<SetCase>
+{
+};
+
+// A set is read whole before anything is written: a damaged one changes nothing.
+TEST_P(SetLoading, WritesTheFourPatternsOrRefusesTheSet)
+{
+    const SetCase& c = GetParam();
+    Harness h(200, 150);
+    h.begin().then([&h, &c] {
+        writeFile(h, QStringLiteral("x.pat"), c.set);
+        for (const QString& file : regularFiles)
+            writeFile(h, file, "2\r\n2\r\n9999,88\r\n");
+    });
+    answerSetPrompt(h, h.ui.loadpatterns, h.ui.Text6, QStringLiteral("x"));
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    if (c.patterns.empty()) {
+        EXPECT_EQ(h.platform.messages, QStringList{QStringLiteral("Error: bad pattern file.")});
+        for (const QString& file : regularFiles)
+            EXPECT_EQ(h.contents(file), QByteArray("2\r\n2\r\n9999,88\r\n")) << file.toStdString();
+        return;
+    }
+    EXPECT_TRUE(h.platform.messages.isEmpty());
+    for (int d = 0; d < 4; ++d) {
+        QByteArray expected;
+        for (int code : c.patterns[size_t(d)])
+            expected += QByteArray::number(code) + "\r\n";
+        EXPECT_EQ(h.contents(regularFiles[d]), expected + "9999,88\r\n") << d;
+    }
+}
+
+const SetCase setCases[] = {
+    {"Written", "1\r\n1\r\n9999,88\r\n2\r\n9999,88\r\n9999,88\r\n4\r\n5\r\n9999,88\r\n", {{1, 1}, {2}, {}, {4, 5}}},
+    {"LineFeedsAlone", "3\n9999,88\n4\n9999,88\n1\n9999,88\n2\n9999,88\n", {{3}, {4}, {1}, {2}}},
+    // An 88 ends the first three sections; in the last one it is a code, and its 9999 ends it.
+    {"EightyEight",
+     "1\r\n88\r\n2\r\n9999,88\r\n3\r\n9999,88\r\n88\r\n4\r\n9999\r\nleft over",
+     {{1}, {2}, {3}, {88, 4}}},
+    {"Empty", "", {}},
+    {"CutShort", "1\r\n9999,88\r\n2\r\n9999,88\r\n3\r\n", {}},
+    {"NoEndItem", "1\r\n9999,88\r\n2\r\n9999,88\r\n3\r\n9999,88\r\n4\r\n88\r\n", {}},
+    {"NotANumber", "1\r\n9999,88\r\nleft\r\n9999,88\r\n3\r\n9999,88\r\n4\r\n9999,88\r\n", {}},
+    {"HugeNumber", "1\r\n9999,88\r\n2\r\n9999,88\r\n1e300\r\n9999,88\r\n4\r\n9999,88\r\n", {}},
+    {"TooManyDigits", "1\r\n9999,88\r\n2\r\n9999,88\r\n3\r\n9999,88\r\n99999999999\r\n9999,88\r\n", {}},
+    {"Fraction", "1.5\r\n9999,88\r\n2\r\n9999,88\r\n3\r\n9999,88\r\n4\r\n9999,88\r\n", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sets, SetLoading, ::testing::ValuesIn(setCases),
+                         [](const ::testing::TestParamInfo<SetCase>& p) { return std::string(p.param.name); });
+
+TEST(PatternSets, TypedNamesAndExtensionsByMazeKind)
+{
+    const struct
+    {
+        int mazetype;
+        const char* typed;
+        const char* file;
+    } cases[] = {{0, "abc", "abc.pat"},
+                 {0, "  abc", "abc.pat"},
+                 {0, "abc.pat", "abc.pat"},
+                 {0, "abc.xyz.pat", "abc.pat"},
+                 {0, "", ".pat"},
+                 {2, "abc", "abc.3d-pat"},
+                 {1, "abc.3d-pat", "abc.3d-pipe-pat"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Harness h(200, 150);
+        h.begin().then([&h, &c] {
+            h.f.mazetype = c.mazetype;
+            h.ui.resetpatterns.trigger();
+        });
+        answerSetPrompt(h, h.ui.savepatterns, h.ui.Text5, QString::fromLatin1(c.typed));
+        h.then([&h, &c] { EXPECT_EQ(h.ui.File3.pattern(), QStringLiteral("*") + Patterns::setextension(c.mazetype)); });
+        answerSetPrompt(h, h.ui.loadpatterns, h.ui.Text6, QString::fromLatin1(c.typed));
+        ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+        EXPECT_EQ(h.contents(QString::fromLatin1(c.file)).size(), 48);
+        EXPECT_TRUE(h.platform.messages.isEmpty()) << h.platform.messages.join(' ').toStdString();
+    }
+}
+
+TEST(PatternSets, NamesAreNeverPathsAndASetOfAnotherKindIsNotFound)
+{
+    Harness h(200, 150);
+    h.begin().then(
+        [&h] { writeFile(h, QStringLiteral("abc.pat"), "1\r\n9999,88\r\n9999,88\r\n9999,88\r\n9999,88\r\n"); });
+    answerSetPrompt(h, h.ui.savepatterns, h.ui.Text5, QStringLiteral("sub/abc"));
+    answerSetPrompt(h, h.ui.savepatterns, h.ui.Text5, QStringLiteral("a\\b"));
+    answerSetPrompt(h, h.ui.loadpatterns, h.ui.Text6, QStringLiteral("/tmp/abc"));
+    h.then([&h] { h.f.mazetype = 2; });
+    answerSetPrompt(h, h.ui.loadpatterns, h.ui.Text6, QStringLiteral("abc"));
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    EXPECT_EQ(h.platform.messages,
+              (QStringList{QStringLiteral("Error: bad file name."), QStringLiteral("Error: bad file name."),
+                           QStringLiteral("Error: can't find file."), QStringLiteral("Error: can't find file.")}));
+    EXPECT_EQ(h.contents(QStringLiteral("Left.pt")), QByteArray("1,9999,88\r\n"));
+    EXPECT_EQ(h.contents(QStringLiteral("3dLeft.pt")), QByteArray("1,9999,88\r\n"));
+    EXPECT_FALSE(QDir(h.dir()).exists(QStringLiteral("sub")));
+    EXPECT_EQ(int(h.f.panelwait), 0);
+    EXPECT_EQ(int(h.f.drawoff), 0);
+}
+
+// A set that cannot be written whole is reported, and nothing is left half written.
+TEST(PatternSets, ASaveThatFailsSaysSo)
+{
+    Harness h(200, 150);
+    h.begin().then([&h] { QDir(h.dir()).mkdir(QStringLiteral("abc.pat")); });
+    answerSetPrompt(h, h.ui.savepatterns, h.ui.Text5, QStringLiteral("abc"));
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    ASSERT_EQ(h.platform.messages.size(), 1);
+    EXPECT_TRUE(h.platform.messages[0].startsWith(QStringLiteral("Error: ")));
+    EXPECT_TRUE(QFileInfo(h.path(QStringLiteral("abc.pat"))).isDir());
+    EXPECT_EQ(QDir(h.dir()).entryList({QStringLiteral("abc*")}, QDir::Files), QStringList());
+}
+
+// Inside the editor a set keeps the pattern as far as its last move, and the editor goes on.
+TEST(PatternSets, SavingAndLoadingInsideTheEditor)
+{
+    Harness h(200, 150);
+    h.begin().then(
+        [&h] { writeFile(h, QStringLiteral("s.pat"), "3\r\n9999,88\r\n9999,88\r\n9999,88\r\n9999,88\r\n"); });
+    h.then([&h] { h.ui.editpatterns.trigger(); });
+    h.when([&h] { return h.f.mode == -1; }, [&h] { h.key(Qt::Key_Down); });
+    answerSetPrompt(h, h.ui.savepatterns, h.ui.Text5, QStringLiteral("e"));
+    h.then([&h] {
+        EXPECT_EQ(h.contents(QStringLiteral("e.pat")).left(8), QByteArray("1\r\n4\r\n99"));
+        EXPECT_EQ(int(h.f.panelwait), 1);
+        EXPECT_FALSE(h.ui.newmaze.visible() || h.ui.printfff.visible());
+        EXPECT_TRUE(h.ui.exitpattern.visible() && h.ui.crpattern.visible());
+    });
+    h.when([&h] { return h.f.mode == -1; }, [&h] { h.key(Qt::Key_Down); });
+    answerSetPrompt(h, h.ui.loadpatterns, h.ui.Text6, QStringLiteral("s"));
+    h.when([&h] { return h.f.mode == -1; }, [&h] { h.key(Qt::Key_Left); }).then([&h] { h.ui.exitpattern.trigger(); });
+    h.when([&h] { return h.f.mode == 0; }).wait(2);
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    EXPECT_EQ(h.contents(QStringLiteral("Left.pt")), codeLines({3, 1}));
+    EXPECT_EQ(h.contents(QStringLiteral("Right.pt")), codeLines({}));
+    EXPECT_TRUE(h.platform.messages.isEmpty());
+    EXPECT_TRUE(h.ui.newmaze.visible() && h.ui.printfff.visible());
+}
+
+TEST(PatternSets, TheLoadPromptOffersTheLastSetOrTheFirstListed)
+{
+    Harness h(200, 150);
+    h.begin().then([&h] {
+        h.f.patsetname = QStringLiteral("b.pat");
+        h.ui.loadpatterns.trigger();
+        EXPECT_EQ(h.ui.Text6.text(), QString()) << "no set listed: the name stays";
+        h.key(h.ui.Text6, Qt::Key_Escape);
+        writeFile(h, QStringLiteral("a.pat"), "");
+        writeFile(h, QStringLiteral("b.pat"), "");
+        writeFile(h, QStringLiteral("c.3d-pat"), "");
+    });
+    h.then([&h] {
+        h.ui.loadpatterns.trigger();
+        EXPECT_EQ(h.ui.Text6.text(), QStringLiteral("b.pat"));
+        EXPECT_EQ(h.ui.File4.count(), 2);
+        h.key(h.ui.Text6, Qt::Key_Escape);
+        h.f.patsetname.clear();
+    });
+    h.then([&h] {
+        h.ui.loadpatterns.trigger();
+        EXPECT_EQ(h.ui.Text6.text(), QStringLiteral("a.pat"));
+        EXPECT_EQ(h.f.patsetname, QStringLiteral("a.pat"));
+        h.ui.File4.userClick(1);
+        EXPECT_EQ(h.ui.Text6.text(), QStringLiteral("b.pat"));
+        EXPECT_EQ(h.f.patsetname, QStringLiteral("b.pat"));
+        h.key(h.ui.Text6, Qt::Key_Escape);
+    });
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    EXPECT_TRUE(h.platform.messages.isEmpty());
+}
+
 // ---- Pattern settings
 
 TEST(PatternSettings, TheThreeItemsAreOneRadioGroup)

@@ -15,7 +15,13 @@ void Patterns::connect()
     ui.resetpattern.onClick([this] { resetpattern_Click(); });
     ui.resetpatterns.onClick([this] { resetpatterns_Click(); });
     ui.makeidentical.onClick([this] { makeidentical_Click(); });
+    ui.savepatterns.onClick([this] { savepatterns_Click(); });
+    ui.loadpatterns.onClick([this] { loadpatterns_Click(); });
     ui.exitpattern.onClick([this] { exitpattern_Click(); });
+    ui.File3.onClick([this] { File3_Click(); });
+    ui.File4.onClick([this] { File4_Click(); });
+    ui.Text5.onKeyDown([this](int keycode, int shift) { Text5_KeyDown(keycode, shift); });
+    ui.Text6.onKeyDown([this](int keycode, int shift) { Text6_KeyDown(keycode, shift); });
 
     ui.dontusepattern.onClick([this] { dontusepattern_Click(); });
     ui.usepattern.onClick([this] { usepattern_Click(); });

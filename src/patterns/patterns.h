@@ -59,7 +59,13 @@ public:
     void resetpattern_Click();  // "Reset current pattern"
     void resetpatterns_Click(); // "Reset all patterns"
     void makeidentical_Click(); // "Make all patterns identical"
+    void savepatterns_Click();  // "Save pattern"
+    void loadpatterns_Click();  // "Load pattern"
     void exitpattern_Click();   // "Exit pattern editor"
+    void File3_Click();
+    void File4_Click();
+    void Text5_KeyDown(int keycode, int shift);
+    void Text6_KeyDown(int keycode, int shift);
 
     // "Pattern settings", "Random pattern settings" and the size prompt
     void dontusepattern_Click();
@@ -117,6 +123,14 @@ private:
 
     // Rewrites the other three patterns of the current kind from the pattern of `source`.
     void rotatefrom(int source);
+
+    // Pattern-set prompts (patternsets.cpp).
+    void opensetprompt(bool save);
+    void givebackmenus();
+    void givebackstage();
+    void hidesetprompt(bool save);
+    void savepatternset();
+    void loadpatternset();
 
     void closesizeprompt(bool store);
 
