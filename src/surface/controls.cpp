@@ -90,19 +90,24 @@ void Control::setForeColour(Colour c)
         applyColours(widget, back, fore);
 }
 
+// A prompt that closes hands the keyboard back to the drawing surface, whether its box is hidden
+// or disabled first: Qt would pass the focus on to some other control.
+void Control::withdraw(bool on, void (QWidget::*set)(bool))
+{
+    const bool hadFocus = !on && widget->hasFocus();
+    (widget->*set)(on);
+    if (hadFocus)
+        if (auto* surface = widget->window()->findChild<QWidget*>(QStringLiteral("canvas")))
+            surface->setFocus(Qt::OtherFocusReason);
+}
+
 void Control::setVisible(bool on)
 {
     if (on == shownState)
         return;
     shownState = on;
-    if (!widget)
-        return;
-    // A prompt that closes hands the keyboard back to the drawing surface.
-    const bool hadFocus = !on && widget->hasFocus();
-    widget->setVisible(on);
-    if (hadFocus)
-        if (auto* surface = widget->window()->findChild<QWidget*>(QStringLiteral("canvas")))
-            surface->setFocus(Qt::OtherFocusReason);
+    if (widget)
+        withdraw(on, &QWidget::setVisible);
 }
 
 void Control::setEnabled(bool on)
@@ -111,7 +116,7 @@ void Control::setEnabled(bool on)
         return;
     enabledState = on;
     if (widget)
-        widget->setEnabled(on);
+        withdraw(on, &QWidget::setEnabled);
 }
 
 // ---- MenuItem

@@ -39,6 +39,7 @@ public:
 
 protected:
     void bindWidget(QWidget* w);
+    void withdraw(bool on, void (QWidget::*set)(bool));
     QWidget* widget = nullptr;
     bool shownState = true;
     bool enabledState = true;

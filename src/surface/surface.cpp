@@ -202,6 +202,26 @@ void Surface::clearPicture()
 
 QImage Surface::persistentImage() const { return img.copy(0, 0, w, h); }
 
+void Surface::restorePersistent(const QImage& kept)
+{
+    const QImage src = kept.convertToFormat(pixelFormat);
+    const QRect whole = img.rect();
+    const QRect held = src.rect().intersected(whole);
+    QPainter p(&img);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    if (held != whole) {
+        p.setClipRegion(QRegion(whole).subtracted(held));
+        p.fillRect(whole, QColor::fromRgb(toQRgb(back)));
+        if (!picture.isNull())
+            p.drawImage(0, 0, picture);
+        p.setClipping(false);
+    }
+    p.drawImage(held.topLeft(), src, held);
+    p.end();
+    copyRaw(shownBits, persistBits, temp);
+    dirty = QRect(0, 0, w, h);
+}
+
 QImage Surface::windowImage() const
 {
     QImage out = persistentImage();

@@ -64,6 +64,10 @@ public:
 
     // The persistent image of the drawing area (a copy).
     QImage persistentImage() const;
+    // The whole persistent image, beyond the drawing area too (a copy), and its return. Where
+    // the surface has grown since it was kept, the background shows, as after a resize.
+    QImage keepPersistent() const { return img.copy(); }
+    void restorePersistent(const QImage& kept);
     // What the window shows: the persistent image with the temporary drawing over it.
     QImage windowImage() const;
 
