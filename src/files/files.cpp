@@ -1,6 +1,7 @@
 #include "files.h"
 
 #include "form/form.h"
+#include "surface/typedtext.h"
 
 void Files::connect()
 {
@@ -18,19 +19,9 @@ void Files::connect()
 
 QString Files::basename(const QString& text)
 {
-    qsizetype start = 0;
-    while (start < text.size() && text[start] == QLatin1Char(' '))
-        ++start;
-    // Stored drawings are named by what comes before the first "."; trailing blanks stay.
-    const qsizetype dot = text.indexOf(QLatin1Char('.'), start);
-    const QString base = text.mid(start, dot < 0 ? -1 : dot - start);
+    const QString base = typedName(text);
     f.namepos = int(base.size()) + 1;
     return base;
-}
-
-bool Files::folderName(const QString& base)
-{
-    return !base.contains(QLatin1Char('/')) && !base.contains(QLatin1Char('\\'));
 }
 
 bool Files::saveName(const QString& base)

@@ -31,8 +31,6 @@ public:
     // The base name a prompt's text gives: leading blanks dropped, cut before its first "."
     // (namepos then holds that position); the caller adds its own extension.
     QString basename(const QString& text);
-    // A name of the working folder, never a path.
-    static bool folderName(const QString& base);
     // A name a save may write: also never one of the program's own pictures.
     static bool saveName(const QString& base);
 

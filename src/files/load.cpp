@@ -1,6 +1,7 @@
 #include "files.h"
 
 #include "form/form.h"
+#include "surface/typedtext.h"
 #include "messages.h"
 #include "record.h"
 #include "recorditems.h"

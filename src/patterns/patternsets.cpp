@@ -23,7 +23,7 @@ const QString notWritten = QStringLiteral("Error: can't write file.");
 QString setFile(const QString& typed, int mazetype)
 {
     const QString name = typedName(typed);
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+    if (!folderName(name))
         return QString();
     return name + Patterns::setextension(mazetype);
 }
