@@ -37,4 +37,40 @@ void drawingTurns(benchmark::State& state)
 }
 BENCHMARK(drawingTurns)->Arg(0)->Arg(1)->ArgNames({"penUp"})->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Drawing turns with the brush at rest, without and with the colour editor open just after a
+// maze colour was chosen: then the palette upkeep rewrites the chooser's closing on every turn,
+// which must cost no more than a glance at the controls.
+void colourEditorTurns(benchmark::State& state)
+{
+    const bool editorOpen = state.range(0) != 0;
+    constexpr long passes = 40'000;
+    for (auto _ : state) {
+        Harness h(1920, 1080);
+        Form& f = h.f;
+        Controls& ui = h.ui;
+        h.begin();
+        if (editorOpen) {
+            h.then([&] { ui.choosew.trigger(); });
+            h.then([&] { ui.Check(33).userPress(1); });
+            h.then([&] { ui.Check(3).userPress(2); });
+            h.then({}).then({});
+            h.then([&] { ui.Check(47).userPress(1); });
+        }
+        long start = 0;
+        std::chrono::steady_clock::time_point began;
+        h.then([&] {
+            start = h.platform.passes;
+            began = std::chrono::steady_clock::now();
+        });
+        h.when([] { return false; }); // never ends: the pass limit does
+        h.run(passes);
+        if (editorOpen && f.mazepick != 2)
+            state.SkipWithError("the chooser took no colour");
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        state.SetIterationTime(seconds);
+        state.counters["passes/s"] = benchmark::Counter(double(h.platform.passes - start) / seconds);
+    }
+}
+BENCHMARK(colourEditorTurns)->Arg(0)->Arg(1)->ArgNames({"editorOpen"})->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace

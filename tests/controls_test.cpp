@@ -104,6 +104,29 @@ TEST(Controls, CheckBoxesNeverTakeTheFocusAndTheirMouseGoesThroughTheHandlers)
     EXPECT_EQ(widget->isChecked(), box.value() == 1);
 }
 
+// However a prompt's box is put away, the keys go to the drawing surface again.
+TEST(Controls, AClosingTextBoxHandsTheKeyboardBack)
+{
+    Harness h;
+    QWidget& window = h.program->window;
+    window.activateWindow();
+    QCoreApplication::processEvents();
+    auto* canvas = window.findChild<QWidget*>(QStringLiteral("canvas"));
+    for (bool disableFirst : {false, true}) {
+        SCOPED_TRACE(disableFirst);
+        TextBox& box = h.ui.Text5;
+        box.setVisible(true);
+        box.setEnabled(true);
+        box.setFocus();
+        ASSERT_TRUE(window.findChild<QLineEdit*>(QStringLiteral("Text5"))->hasFocus());
+        if (disableFirst)
+            box.setEnabled(false);
+        box.setVisible(false);
+        box.setEnabled(false);
+        EXPECT_TRUE(canvas->hasFocus());
+    }
+}
+
 TEST(Controls, TimerWithIntervalZeroNeverTicks)
 {
     Harness h;

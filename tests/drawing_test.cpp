@@ -605,6 +605,14 @@ TEST_F(DrawingKeys, WindowColourOnlyOnABlankCanvas)
     EXPECT_EQ(h.surface.backColour(), white);
 }
 
+TEST_F(DrawingKeys, AWallSizeBelowOnePixelStillEndsTheBlankTest)
+{
+    f.cellw = 0, f.cellh = 0;           // only a damaged drawing file gives one
+    f.drawwidth = 199, f.drawheight = 149; // every sample on the surface
+    key(Qt::Key_N);
+    EXPECT_EQ(h.surface.backColour(), magenta);
+}
+
 TEST_F(DrawingKeys, CJumpsToTheMiddleKeepingTheSize)
 {
     f.gridcx = 80;

@@ -121,10 +121,57 @@ TEST(PrintBatch, WithoutAnswersPrintsEachMazeOnce)
     for (const QImage& page : h.platform.printed)
         EXPECT_EQ(pixelsOf(page, h.f.startcolor), 8 * 8);
     EXPECT_NE(h.platform.printed[0], h.platform.printed[1]) << "a new maze for every page";
-    // Without a printer the user is told once where the pages go.
-    ASSERT_EQ(h.platform.messages.size(), 1);
-    EXPECT_TRUE(h.platform.messages[0].contains(QStringLiteral("print1.pdf")));
+    // Without a printer the user is told once where the pages go, without a box to answer.
+    EXPECT_TRUE(h.platform.messages.isEmpty());
+    ASSERT_EQ(h.platform.notices.size(), 1);
+    EXPECT_TRUE(h.platform.notices[0].contains(QStringLiteral("print1.pdf")));
     EXPECT_FALSE(h.ui.printnosolutions.checked());
+}
+
+// Once confirmed, a batch runs to its end without a printer and without any input: the computer
+// makes every maze, and the pages land as PDF files in order.
+TEST(PrintBatch, RunsUnattendedWithoutAPrinter)
+{
+    struct Case
+    {
+        MenuItem Controls::*item;
+        int count, pages;
+    };
+    for (const Case& c : {Case{&Controls::printnosolutions, 3, 3}, Case{&Controls::printwithsolutions, 2, 4}}) {
+        Harness h(200, 150);
+        h.platform.noPrinter = true;
+        QStringList captions;
+        h.begin();
+        drawPicture(h);
+        h.then([&h] { h.ui.cgenerate.trigger(); });
+        askForBatch(h, h.ui.*c.item, QString::number(c.count));
+        h.then([&h] { h.ui.newmaze.trigger(); });
+        h.when([&h, &captions] {
+            const QString caption = h.ui.printing.caption();
+            if (h.ui.printing.visible() && (captions.isEmpty() || captions.back() != caption))
+                captions << caption;
+            return h.f.printkind == 0 && h.f.mode == 2;
+        });
+        h.then({}); // one placing turn with the batch over
+        ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone) << c.count;
+
+        ASSERT_EQ(h.platform.printed.size(), size_t(c.pages));
+        for (int page = 1; page <= c.pages; ++page) {
+            const QString name = QStringLiteral("print%1.pdf").arg(page);
+            EXPECT_TRUE(h.contents(name).startsWith("%PDF")) << name.toStdString();
+        }
+        EXPECT_TRUE(h.contents(QStringLiteral("print%1.pdf").arg(c.pages + 1)).isEmpty());
+        QStringList expected;
+        for (int left = c.count; left >= 1; --left)
+            expected << QStringLiteral(" %1 mazes left to print out of  %2").arg(left).arg(c.count);
+        EXPECT_EQ(captions, expected);
+        EXPECT_TRUE(h.platform.messages.isEmpty()) << "no box waits for the user";
+        EXPECT_EQ(h.platform.notices.size(), 1);
+        EXPECT_TRUE(h.ui.printnosolutions.visible());
+        EXPECT_TRUE(h.ui.printwithsolutions.visible());
+        EXPECT_FALSE(h.ui.printing.visible());
+        EXPECT_FALSE(h.ui.stopallprintings.visible());
+    }
 }
 
 // A page that fails is not counted: the batch stops, the user is told, and placing goes on.

@@ -27,6 +27,31 @@ TEST(TextFiles, RecordsAreCommaSeparatedLinesEndedByCrLf)
     EXPECT_EQ(file.readAll(), QByteArray("1,-60,16777215\r\n,7.5,0\r\n"));
 }
 
+TEST(TextFiles, NumbersKeepTheRecordsFormWhateverTheirSize)
+{
+    const struct
+    {
+        double value;
+        const char* written;
+    } numbers[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {-60, "-60"},
+        {16777215, "16777215"},
+        {7.5, "7.5"},
+        {-0.25, "-0.25"},
+        {0.0001, "0.0001"},
+        {1e20, "100000000000000000000"},
+        {2147483647, "2147483647"},
+        {1e-7, "0.0000001"},
+    };
+    for (const auto& n : numbers)
+        EXPECT_EQ(TextFiles::formatNumber(n.value), QByteArray(n.written)) << n.value;
+    const QByteArray largest = TextFiles::formatNumber(1.7976931348623157e308);
+    EXPECT_EQ(largest.size(), 309);
+    EXPECT_FALSE(largest.contains('e') || largest.contains('+'));
+}
+
 TEST(TextFiles, ReadersTakeOneItemAtATimeAndStopCleanlyAtTheEnd)
 {
     Harness h(40, 30);
@@ -38,13 +63,15 @@ TEST(TextFiles, ReadersTakeOneItemAtATimeAndStopCleanlyAtTheEnd)
     {
         R::Kind kind;
         double value;
-    } expected[] = {{R::Number, 3}, {R::Number, 1}, {R::Number, 9999}, {R::Number, 88},
-                    {R::Empty, 0},  {R::Other, 0},  {R::Other, 5},     {R::End, 0},
-                    {R::End, 0}};
+        bool endsLine;
+    } expected[] = {{R::Number, 3, true}, {R::Number, 1, false}, {R::Number, 9999, false}, {R::Number, 88, true},
+                    {R::Empty, 0, false}, {R::Other, 0, false},  {R::Other, 5, true},      {R::End, 0, true},
+                    {R::End, 0, true}};
     for (const auto& e : expected) {
         const R r = io.readItem(2);
         EXPECT_EQ(r.kind, e.kind);
         EXPECT_EQ(r.value, e.value);
+        EXPECT_EQ(r.endsLine, e.endsLine);
     }
     EXPECT_FALSE(io.openInput(3, QStringLiteral("missing.txt")));
     EXPECT_EQ(io.readItem(3).kind, R::End) << "a number that is not open reads as the end";

@@ -47,6 +47,12 @@ std::vector<Fixture> fixtures()
                     {std::string(kind.name) + "_Level" + std::to_string(level) + "_Wall" + std::to_string(wall), r,
                      wall == 5 ? 150 : 240, wall == 5 ? 110 : 160});
             }
+    // Random identical patterns, walked on the pattern canvas by the same underpass rules.
+    for (const auto& kind : kinds) {
+        TunnelMazeRequest r{kind.kind, kind.longTunnels, 5, 1, 10, all.front().request.painter};
+        r.setup = [](Form& f) { f.rndpatmode = 5; };
+        all.push_back({std::string(kind.name) + "_RandomPatterns", r, 240, 160});
+    }
     return all;
 }
 

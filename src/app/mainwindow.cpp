@@ -137,6 +137,7 @@ void MainWindow::buildControls(Controls& ui)
         w->setGeometry(r);
         w->setChecked(value == 1);
         ui.Check(n).attach(w);
+        return w;
     };
 
     // The title buttons.
@@ -149,14 +150,20 @@ void MainWindow::buildControls(Controls& ui)
 
     // The palette panels: role boxes under the drawing-colour swatches under the maze-colour
     // swatches, one rectangle per entry.
+    // Bold, so a caption in the control text colour still reads on the dark palette colours.
+    QFont colourBoxFont = view->font();
+    colourBoxFont.setBold(true);
+    auto colourBox = [&](int n, const char* caption, int k, int value) {
+        checkBox(n, caption, gridPlace(k), value)->setFont(colourBoxFont);
+    };
     for (int k = 1; k <= 16; ++k)
-        checkBox(k, roleCaption(k), gridPlace(k), k <= 8 ? 1 : 0);
+        colourBox(k, roleCaption(k), k, k <= 8 ? 1 : 0);
     for (int k = 1; k <= 16; ++k)
-        checkBox(16 + k, roleCaption(k), gridPlace(k), 0);
+        colourBox(16 + k, roleCaption(k), k, 0);
     checkBox(33, "Right click chooses individual maze color", place(120, 3600, 3375, 495), 0);
     checkBox(34, "Right click chooses every background's maze color", place(4080, 3600, 4095, 495), 1);
     for (int k = 1; k <= 16; ++k)
-        checkBox(34 + k, "", gridPlace(k), 0);
+        colourBox(34 + k, "", k, 0);
     for (int n : {1, 2, 17, 18})
         ui.Check(n).setForeColour(0xFFFFFF);
     label(ui.Label5,

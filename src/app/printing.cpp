@@ -35,8 +35,9 @@ void App::printfff_Click()
 }
 
 // One page, the window image. Without a printer the page goes to a PDF file and the user is told
-// where: for a single print every time, for a batch once, so the batch runs on by itself. A page
-// that failed stops the batch: it is not counted as printed.
+// where: for a single print in a message, for a batch once, in a notice that does not stop it, since
+// a confirmed batch runs to its end by itself. A page that failed stops the batch: it is not counted
+// as printed.
 bool App::printPage()
 {
     QString pdfFile;
@@ -50,17 +51,17 @@ bool App::printPage()
         }
         return false;
     }
-    if (!pdfFile.isEmpty() && !(batch && pdfToldForBatch)) {
-        const QString where = QDir::toNativeSeparators(pdfFile);
-        if (batch) {
-            pdfToldForBatch = true;
-            f.platform.msgbox(
-                QStringLiteral("There is no printer, so the pages of this print batch are saved as PDF "
-                               "files in %1, the first as %2.")
-                    .arg(QDir::toNativeSeparators(QFileInfo(pdfFile).absolutePath()), QFileInfo(pdfFile).fileName()));
-        } else {
-            f.platform.msgbox(QStringLiteral("There is no printer, so the window was saved as %1.").arg(where));
-        }
+    if (pdfFile.isEmpty())
+        return true;
+    if (!batch) {
+        f.platform.msgbox(
+            QStringLiteral("There is no printer, so the window was saved as %1.").arg(QDir::toNativeSeparators(pdfFile)));
+    } else if (!pdfToldForBatch) {
+        pdfToldForBatch = true;
+        const QFileInfo first(pdfFile);
+        f.platform.notice(QStringLiteral("There is no printer, so the pages of this print batch are saved as PDF "
+                                         "files in %1, the first as %2.")
+                              .arg(QDir::toNativeSeparators(first.absolutePath()), first.fileName()));
     }
     return true;
 }

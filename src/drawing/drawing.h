@@ -16,6 +16,8 @@ public:
     void drawpicture();
     // Every key of the window: the gate, then the key map of the stage.
     void Form_KeyDown(int keycode, int shift);
+    // The create commands offered for the picture's maze kind, as on every drawing turn.
+    void createmenus();
 
     // Options: the pen, symmetrical drawing and the wall-size prompt.
     void drawingon_Click();
@@ -28,11 +30,20 @@ public:
     void changewallsize_Click(); // "Change wall size"
     void Text2_KeyDown(int keycode, int shift);
 
+    // True when every sample point, one wall size apart from (cellw + 1, cellh + 1) up to
+    // drawwidth and drawheight, shows the colour of the first; leaves scanx, scany at the last
+    // point sampled. The last column or row can lie just beyond the surface, where no colour is.
+    enum class FarEdge
+    {
+        Differs,
+        Skipped
+    };
+    bool blankcanvas(FarEdge farEdge);
+
 private:
     // One drawing turn's parts, in the order the loop runs them.
     bool eventpass(bool mayWait = false);
     void stagemenus();
-    void createmenus();
     void paletteupkeep(Colour passcolor);
     void keepdrawcolorusable(Colour passcolor);
     bool rescan();

@@ -2,6 +2,8 @@
 
 #include "form/form.h"
 
+#include <algorithm>
+
 namespace {
 
 // The keys that move, grow and shrink the cursor square. Each moves the low edge (x1 or y1),
@@ -151,25 +153,36 @@ void Drawing::windowback()
     walkwindowcolor(-1);
 }
 
+bool Drawing::blankcanvas(FarEdge farEdge)
+{
+    const int cw = f.cellw, ch = f.cellh;
+    // A wall size below one pixel can only come from a damaged drawing file; the walk needs a step.
+    const int pitchx = std::max(1, cw), pitchy = std::max(1, ch);
+    f.scanx = cw + 1;
+    f.scany = ch + 1;
+    const Colour first = f.surface.point(f.scanx, f.scany);
+    for (;;) { // bounded by the drawing size, one pitch a sample
+        f.scanx += pitchx;
+        if (f.scanx > f.drawwidth) {
+            f.scanx = cw + 1;
+            f.scany += pitchy;
+        }
+        if (f.scany > f.drawheight)
+            return true;
+        const bool beyond = f.scanx >= f.surface.width() || f.scany >= f.surface.height();
+        if (beyond && farEdge == FarEdge::Skipped)
+            continue;
+        if (f.surface.point(f.scanx, f.scany) != first)
+            return false;
+    }
+}
+
 // Only a canvas that shows one colour at every sample point is recoloured, to the next usable
 // border colour.
 void Drawing::walkwindowcolor(int direction)
 {
-    const int cw = f.cellw, ch = f.cellh;
-    f.scanx = cw + 1;
-    f.scany = ch + 1;
-    const Colour first = f.surface.point(f.scanx, f.scany);
-    for (;;) { // bounded by the drawing size
-        f.scanx += cw;
-        if (f.scanx > f.drawwidth) {
-            f.scanx = cw + 1;
-            f.scany += ch;
-        }
-        if (f.scany > f.drawheight)
-            break;
-        if (f.surface.point(f.scanx, f.scany) != first)
-            return;
-    }
+    if (!blankcanvas(FarEdge::Differs))
+        return;
 
     const Colour window = f.surface.backColour();
     f.tempcolor = window;

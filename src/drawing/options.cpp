@@ -1,35 +1,9 @@
 #include "drawing.h"
 
 #include "form/form.h"
+#include "surface/typedtext.h"
 
 #include <algorithm>
-
-namespace {
-
-// The leading decimal number of a typed text, blanks skipped; 0 when it has none.
-double leadingNumber(const QString& text)
-{
-    QString number;
-    bool point = false;
-    for (QChar c : text) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
-            continue;
-        if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && number.isEmpty())
-            number += c;
-        else if (c.isDigit() && c.unicode() < 128)
-            number += c;
-        else if (c == QLatin1Char('.') && !point) {
-            point = true;
-            number += c;
-        } else
-            break;
-    }
-    bool ok = false;
-    const double v = number.toDouble(&ok);
-    return ok ? v : 0;
-}
-
-} // namespace
 
 void Drawing::connect()
 {

@@ -7,6 +7,7 @@
 void Drawing::paletteupkeep(Colour passcolor)
 {
     f.palette.syncmazemode();
+    f.palette.syncmazechooser();
     keepdrawcolorusable(passcolor);
     f.palette.setpalettecaptions();
     f.palette.guardroles();

@@ -11,17 +11,26 @@ constexpr std::array<Colour, 16> paletteColours{
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
 };
 
-const QString mazeCaption = QStringLiteral("Maze Color");
 const QString backgroundCaption = QStringLiteral("Background");
 const QString borderCaption = QStringLiteral("Border Color");
 
-}  // namespace
+} // namespace
+
+const QString Palette::mazeCaption = QStringLiteral("Maze Color");
 
 void Palette::connect()
 {
     f.ui.Check(33).onClick([this] { Check33_Click(); });
     f.ui.Check(34).onClick([this] { Check34_Click(); });
     f.ui.resetcolors.onClick([this] { resetcolors_Click(); });
+    f.ui.choosew.onClick([this] { choosew_Click(); });
+    f.ui.Command1.onClick([this] { Command1_Click(); });
+    f.ui.selectcolor.onClick([this] { selectcolor_Click(); });
+    for (int k = 1; k <= 16; ++k) {
+        f.ui.Check(k).onMouseDown([this, k](int button, int, int, int) { roleBox_MouseDown(k, button); });
+        f.ui.Check(16 + k).onClick([this, k] { drawSwatch_Click(k); });
+        f.ui.Check(34 + k).onClick([this, k] { mazeSwatch_Click(k); });
+    }
 }
 
 void Palette::beginpalette()

@@ -13,41 +13,86 @@ enum Direction
     Down
 };
 
-// What the left pattern's codes 1 to 5 become in each direction's copy (5 stays 5).
-constexpr int fromLeft[5][6] = {
+enum Turn
+{
+    Same,
+    Opposite,
+    Clockwise,
+    Anticlockwise
+};
+
+// The turn from a pattern's direction to another's, clockwise as seen on the screen.
+constexpr Turn turns[5][5] = {
     {},
-    {0, 1, 2, 3, 4, 5}, // left: the same
-    {0, 2, 1, 4, 3, 5}, // right: the opposite
-    {0, 3, 4, 2, 1, 5}, // up: clockwise
-    {0, 4, 3, 1, 2, 5}, // down: anticlockwise
+    {Same, Same, Opposite, Clockwise, Anticlockwise}, // from left
+    {Same, Opposite, Same, Anticlockwise, Clockwise}, // from right
+    {Same, Anticlockwise, Clockwise, Same, Opposite}, // from up
+    {Same, Clockwise, Anticlockwise, Opposite, Same}, // from down
+};
+
+// What the codes 1 to 5 become by each turn; 5 allows moving back whichever the direction.
+constexpr int turned[4][6] = {
+    {0, 1, 2, 3, 4, 5}, // same
+    {0, 2, 1, 4, 3, 5}, // opposite
+    {0, 3, 4, 2, 1, 5}, // clockwise: left becomes up, right down, up right, down left
+    {0, 4, 3, 1, 2, 5}, // anticlockwise
 };
 
 } // namespace
 
-void Patterns::mkidentical()
+int Patterns::rotated(int code, int from, int to)
 {
-    f.io.close(1);
-    f.io.close(2);
-    if (f.patedit != 1)
-        return;
+    if (code < 1 || code > 5 || from < Left || from > Down || to < Left || to > Down)
+        return 0;
+    return turned[turns[from][to]][code];
+}
+
+void Patterns::rotatefrom(int source)
+{
     const int kind = f.mazetype;
-    f.io.openInput(Left, patternfile(kind, Left));
-    for (int d : {Right, Up, Down})
-        f.io.openOutput(d, patternfile(kind, d));
-    // The left file's end bounds the reading; a missing or unended file ends early.
+    f.io.openInput(source, patternfile(kind, source));
+    for (int d = Left; d <= Down; ++d)
+        if (d != source)
+            f.io.openOutput(d, patternfile(kind, d));
+    // The source's end bounds the reading; a missing or unended file ends early.
     for (;;) {
-        f.movecode = readPatternItem(Left);
+        f.movecode = readPatternItem(source);
         const int code = f.movecode;
         if (code == endItem)
             break;
         // A code that is no move code yields nothing in the copies.
         if (code < 1 || code > 5)
             continue;
-        for (int d : {Right, Up, Down})
-            f.io.writeRecord(d, {fromLeft[d][code]});
+        for (int d = Left; d <= Down; ++d)
+            if (d != source)
+                f.io.writeRecord(d, {rotated(code, source, d)});
     }
-    for (int d : {Right, Up, Down})
-        f.io.writeRecord(d, {endItem, 88});
-    for (int n = 1; n <= 4; ++n)
+    for (int d = Left; d <= Down; ++d)
+        if (d != source)
+            f.io.writeRecord(d, {endItem, sectionEnd});
+    for (int n = Left; n <= Down; ++n)
         f.io.close(n);
+}
+
+void Patterns::mkidentical()
+{
+    f.io.close(1);
+    f.io.close(2);
+    if (f.patedit == Left)
+        rotatefrom(Left);
+}
+
+void Patterns::makeidentical_Click()
+{
+    if (!f.gate())
+        return;
+    // The editor's file is ended first, and the editor replays it in a new pass.
+    if (editorRunning()) {
+        endpattern();
+        f.mode = -2;
+    }
+    f.io.close(1);
+    f.io.close(2);
+    if (f.patedit >= Left && f.patedit <= Down)
+        rotatefrom(f.patedit);
 }

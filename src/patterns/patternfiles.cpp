@@ -6,26 +6,46 @@
 
 namespace {
 
+// By maze kind (0 regular, 1 3d-pipe, 2 3d) and direction; bare names in the working folder.
 const char* const fileNames[3][4] = {
     {"Left.pt", "Right.pt", "up.pt", "down.pt"},
     {"3dpipeLeft.pt", "3dpipeRight.pt", "3dpipeup.pt", "3dpipedown.pt"},
     {"3dLeft.pt", "3dRight.pt", "3dup.pt", "3ddown.pt"},
 };
+const char* const scratchNames[3][4] = {
+    {"left2.pt", "right2.pt", "up2.pt", "down2.pt"},
+    {"3dpipeleft2.pt", "3dpiperight2.pt", "3dpipeup2.pt", "3dpipedown2.pt"},
+    {"3dleft2.pt", "3dright2.pt", "3dup2.pt", "3ddown2.pt"},
+};
+const char* const setExtensions[3] = {".pat", ".3d-pipe-pat", ".3d-pat"};
+
+bool known(int mazetype, int direction)
+{
+    return mazetype >= 0 && mazetype <= 2 && direction >= 1 && direction <= 4;
+}
 
 }  // namespace
 
 QString Patterns::patternfile(int mazetype, int direction)
 {
-    if (mazetype < 0 || mazetype > 2 || direction < 1 || direction > 4)
-        return QString();
-    return QString::fromLatin1(fileNames[mazetype][direction - 1]);
+    return known(mazetype, direction) ? QString::fromLatin1(fileNames[mazetype][direction - 1]) : QString();
+}
+
+QString Patterns::scratchfile(int mazetype, int direction)
+{
+    return known(mazetype, direction) ? QString::fromLatin1(scratchNames[mazetype][direction - 1]) : QString();
+}
+
+QString Patterns::setextension(int mazetype)
+{
+    return mazetype >= 0 && mazetype <= 2 ? QString::fromLatin1(setExtensions[mazetype]) : QString();
 }
 
 void Patterns::resetpatternfiles(int mazetype)
 {
     for (int d = 1; d <= 4; ++d) {
         f.io.openOutput(1, patternfile(mazetype, d));
-        f.io.writeRecord(1, {d, endItem, 88});
+        f.io.writeRecord(1, {d, endItem, sectionEnd});
         f.io.close(1);
     }
 }
@@ -47,7 +67,11 @@ void Patterns::setrandomcaptions(const QString& size)
 
 int Patterns::readPatternItem(int fileNumber)
 {
-    const TextFiles::Read item = f.io.readItem(fileNumber);
+    return patternItem(f.io.readItem(fileNumber));
+}
+
+int Patterns::patternItem(const TextFiles::Read& item)
+{
     // An empty item reads as 0, no move; anything but a number the program could have written,
     // and the end of the file, end the pattern.
     if (item.kind == TextFiles::Read::Empty)

@@ -13,27 +13,22 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QValidator>
 
 namespace {
 
-QString styleColour(Colour c)
-{
-    return QColor::fromRgb(toQRgb(c)).name();
-}
-
+// Through the palette, not a style sheet: the style then still draws a check box's indicator
+// as a white box with its tick, readable on every colour.
 void applyColours(QWidget* w, Colour back, Colour fore)
 {
-    QString sheet;
-    if (back >= 0)
-        sheet += QStringLiteral("background-color: %1;").arg(styleColour(back));
-    if (fore >= 0)
-        sheet += QStringLiteral("color: %1;").arg(styleColour(fore));
-    w->setStyleSheet(sheet);
-    // A style sheet of its own would otherwise give the control the application's font.
-    if (w->parentWidget())
-        w->setFont(w->parentWidget()->font());
-    if (back >= 0)
+    QPalette colours = w->palette();
+    if (back >= 0) {
+        colours.setColor(w->backgroundRole(), QColor::fromRgb(toQRgb(back)));
         w->setAutoFillBackground(true);
+    }
+    if (fore >= 0)
+        colours.setColor(w->foregroundRole(), QColor::fromRgb(toQRgb(fore)));
+    w->setPalette(colours);
 }
 
 // Runs a callback for mouse presses on a widget and swallows what Qt would do with them.
@@ -95,19 +90,24 @@ void Control::setForeColour(Colour c)
         applyColours(widget, back, fore);
 }
 
+// A prompt that closes hands the keyboard back to the drawing surface, whether its box is hidden
+// or disabled first: Qt would pass the focus on to some other control.
+void Control::withdraw(bool on, void (QWidget::*set)(bool))
+{
+    const bool hadFocus = !on && widget->hasFocus();
+    (widget->*set)(on);
+    if (hadFocus)
+        if (auto* surface = widget->window()->findChild<QWidget*>(QStringLiteral("canvas")))
+            surface->setFocus(Qt::OtherFocusReason);
+}
+
 void Control::setVisible(bool on)
 {
     if (on == shownState)
         return;
     shownState = on;
-    if (!widget)
-        return;
-    // A prompt that closes hands the keyboard back to the drawing surface.
-    const bool hadFocus = !on && widget->hasFocus();
-    widget->setVisible(on);
-    if (hadFocus)
-        if (auto* surface = widget->window()->findChild<QWidget*>(QStringLiteral("canvas")))
-            surface->setFocus(Qt::OtherFocusReason);
+    if (widget)
+        withdraw(on, &QWidget::setVisible);
 }
 
 void Control::setEnabled(bool on)
@@ -116,7 +116,7 @@ void Control::setEnabled(bool on)
         return;
     enabledState = on;
     if (widget)
-        widget->setEnabled(on);
+        withdraw(on, &QWidget::setEnabled);
 }
 
 // ---- MenuItem
@@ -293,27 +293,38 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* e)
     return QObject::eventFilter(watched, e);
 }
 
+namespace {
+// Qt's own maximum length would also cut what the program puts in.
+class TypingLimit : public QValidator
+{
+public:
+    TypingLimit(QObject* parent, const TextBox* owner) : QValidator(parent), box(owner) {}
+    State validate(QString& input, int&) const override { return box->typingFits(input.size()) ? Acceptable : Invalid; }
+
+private:
+    const TextBox* box;
+};
+}  // namespace
+
 void TextBox::attach(QLineEdit* e)
 {
     edit = e;
     bindWidget(edit);
     edit->setFocusPolicy(Qt::ClickFocus);
     edit->installEventFilter(new KeyFilter(edit, this));
+    edit->setValidator(new TypingLimit(edit, this));
 }
 
 QString TextBox::text() const { return edit ? edit->text() : QString(); }
 
 void TextBox::setText(const QString& t)
 {
+    givenLength = t.size();
     if (edit && edit->text() != t)
         edit->setText(t);
 }
 
-void TextBox::setMaxLength(int n)
-{
-    if (edit)
-        edit->setMaxLength(n > 0 ? n : 32767);
-}
+void TextBox::setMaxLength(int n) { maxLength = n; }
 
 void TextBox::setFocus()
 {
@@ -361,7 +372,9 @@ void FileList::refresh()
 {
     if (!list)
         return;
-    const QStringList names = QDir::current().entryList(wildcard.split(QLatin1Char(';')), QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // A file saved under the empty name (".maze") is listed like any other.
+    const QStringList names = QDir::current().entryList(wildcard.split(QLatin1Char(';')), QDir::Files | QDir::Hidden,
+                                                        QDir::Name | QDir::IgnoreCase);
     list->clear();
     list->addItems(names);
 }

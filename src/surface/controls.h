@@ -39,6 +39,7 @@ public:
 
 protected:
     void bindWidget(QWidget* w);
+    void withdraw(bool on, void (QWidget::*set)(bool));
     QWidget* widget = nullptr;
     bool shownState = true;
     bool enabledState = true;
@@ -132,6 +133,8 @@ private:
 };
 
 // A one-line text box. Its key-down handler sees the key code before the character goes in.
+// The maximum length limits typing only: a text the program puts in, such as a long file name
+// picked from a list, stays whole.
 class TextBox : public Control
 {
 public:
@@ -139,14 +142,18 @@ public:
     void attach(QLineEdit* edit);
     QString text() const;
     void setText(const QString& text);
-    void setMaxLength(int n);
+    void setMaxLength(int n);  // 0: no limit
     void setFocus();
     void onKeyDown(std::function<void(int keycode, int shift)> handler) { keyDown = std::move(handler); }
     void keyDownEvent(int keycode, int shift) { if (keyDown && visible() && enabled()) keyDown(keycode, shift); }
+    // Whether typing may make the text this long.
+    bool typingFits(qsizetype length) const { return maxLength <= 0 || length <= maxLength || length <= givenLength; }
 
 private:
     QLineEdit* edit = nullptr;
     std::function<void(int, int)> keyDown;
+    int maxLength = 0;
+    qsizetype givenLength = 0;
 };
 
 class Label : public Control

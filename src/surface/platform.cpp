@@ -97,6 +97,19 @@ void Platform::msgbox(const QString& text)
     throwIfEnding();
 }
 
+void Platform::notice(const QString& text)
+{
+    if (shownNotice)
+        shownNotice->close();
+    QWidget* parent = canvas ? canvas->window() : nullptr;
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Orvendel"), text, QMessageBox::Ok, parent);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->show();
+    shownNotice = box;
+}
+
 bool Platform::print(const QImage& page, QString* pdfFile) { return printPage(page, pdfFile); }
 
 void Platform::randomize()
@@ -125,4 +138,22 @@ void Platform::bringToFront()
         canvas->window()->raise();
         canvas->window()->activateWindow();
     }
+    // A notice stays readable over the window it belongs to.
+    if (shownNotice)
+        shownNotice->raise();
+}
+
+Platform::WindowPlace Platform::windowPlace() const
+{
+    WindowPlace place;
+    if (!canvas)
+        return place;
+    const QWidget* window = canvas->window();
+    const QRect frame = window->frameGeometry();
+    place = {frame.left(), frame.top(), frame.width(), frame.height(), 0};
+    if (window->isMinimized())
+        place.state = 1;
+    else if (window->isMaximized())
+        place.state = 2;
+    return place;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <memory>
 #include <random>
 
 class Canvas;
 class EventCounter;
+class QMessageBox;
 
 // Thrown out of an event pass once the program has been asked to end; main() catches it.
 struct ProgramEnd {};
@@ -31,6 +33,9 @@ public:
     virtual void idlepass();
 
     virtual void msgbox(const QString& text);
+    // Tells the user something without waiting for an answer: the working loops go on, and the
+    // keyboard stays with the window. A newer notice replaces an older one.
+    virtual void notice(const QString& text);
     // Prints one page; false when it failed. pdfFile names the file when there is no printer
     // and the page went to a PDF in the working directory.
     virtual bool print(const QImage& page, QString* pdfFile);
@@ -44,6 +49,12 @@ public:
     virtual void minimize();
     virtual void maximize();
     virtual void bringToFront();
+    // The window's outer frame in pixels, and its state: 0 normal, 1 minimised, 2 maximised.
+    struct WindowPlace
+    {
+        int left = 0, top = 0, width = 0, height = 0, state = 0;
+    };
+    virtual WindowPlace windowPlace() const;
 
     // Ends the program at once: the next event pass throws ProgramEnd.
     void end() { ending = true; }
@@ -58,6 +69,7 @@ protected:
 
 private:
     std::unique_ptr<EventCounter> counter;
+    QPointer<QMessageBox> shownNotice;
     unsigned quietRounds = 0;
     std::mt19937 generator{5489u};
     std::uniform_real_distribution<double> unit{0.0, 1.0};

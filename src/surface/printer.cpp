@@ -42,14 +42,20 @@ bool printPage(const QImage& page, QString* pdfFile)
         printer.setPageOrientation(page.width() > page.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
         return paint(printer, page);
     }
-    const QString name = nextPdfName();
+    const QString written = printPdfPage(page);
+    if (pdfFile)
+        *pdfFile = written;
+    return !written.isEmpty();
+}
+
+QString printPdfPage(const QImage& page)
+{
+    const QString name = QDir::current().absoluteFilePath(nextPdfName());
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QDir::current().absoluteFilePath(name));
+    printer.setOutputFileName(name);
     printer.setPageOrientation(page.width() > page.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    if (!paint(printer, page))
-        return false;
-    if (pdfFile)
-        *pdfFile = QDir::current().absoluteFilePath(name);
-    return QFileInfo::exists(name);
+    if (!paint(printer, page) || !QFileInfo::exists(name))
+        return QString();
+    return name;
 }

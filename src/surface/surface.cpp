@@ -1,5 +1,6 @@
 #include "surface.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -201,6 +202,26 @@ void Surface::clearPicture()
 
 QImage Surface::persistentImage() const { return img.copy(0, 0, w, h); }
 
+void Surface::restorePersistent(const QImage& kept)
+{
+    const QImage src = kept.convertToFormat(pixelFormat);
+    const QRect whole = img.rect();
+    const QRect held = src.rect().intersected(whole);
+    QPainter p(&img);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    if (held != whole) {
+        p.setClipRegion(QRegion(whole).subtracted(held));
+        p.fillRect(whole, QColor::fromRgb(toQRgb(back)));
+        if (!picture.isNull())
+            p.drawImage(0, 0, picture);
+        p.setClipping(false);
+    }
+    p.drawImage(held.topLeft(), src, held);
+    p.end();
+    copyRaw(shownBits, persistBits, temp);
+    dirty = QRect(0, 0, w, h);
+}
+
 QImage Surface::windowImage() const
 {
     QImage out = persistentImage();
@@ -216,6 +237,17 @@ bool Surface::saveSnapshot(const QString& file) const
 {
     QImageWriter writer(file, "bmp");
     return writer.write(persistentImage().convertToFormat(QImage::Format_RGB888));
+}
+
+QByteArray Surface::snapshotBytes() const
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    QImageWriter writer(&out, "bmp");
+    if (!writer.write(persistentImage().convertToFormat(QImage::Format_RGB888)))
+        return {};
+    return bytes;
 }
 
 bool Surface::pasteSnapshot(const QString& file)

@@ -56,12 +56,18 @@ public:
 
     // 24-bit BMP of the persistent image; false when the file cannot be written.
     bool saveSnapshot(const QString& file) const;
+    // The same BMP as bytes, for files that are written together.
+    QByteArray snapshotBytes() const;
     // Puts a snapshot back at (0, 0), at its own size; false when it cannot be read.
     bool pasteSnapshot(const QString& file);
     void paste(const QImage& image, int x, int y);
 
     // The persistent image of the drawing area (a copy).
     QImage persistentImage() const;
+    // The whole persistent image, beyond the drawing area too (a copy), and its return. Where
+    // the surface has grown since it was kept, the background shows, as after a resize.
+    QImage keepPersistent() const { return img.copy(); }
+    void restorePersistent(const QImage& kept);
     // What the window shows: the persistent image with the temporary drawing over it.
     QImage windowImage() const;
 

@@ -1,6 +1,8 @@
 #include "textfiles.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <charconv>
 #include <cmath>
 
@@ -82,31 +84,69 @@ bool TextFiles::openAppend(int n, const QString& name) { return openWriting(n, n
 
 QByteArray TextFiles::formatNumber(double v)
 {
-    if (v == std::floor(v) && std::fabs(v) < 9.0e15)
-        return QByteArray::number(static_cast<long long>(v));
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    // A value no record can carry; nothing the program stores is one.
+    if (!std::isfinite(v) || v == 0)
+        return QByteArrayLiteral("0");
+    // The shortest digits that read back as the same value, in plain positional form: the
+    // largest double has 309 digits, the smallest fraction 327 characters.
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
     return QByteArray(buffer, int(result.ptr - buffer));
 }
+
+namespace {
+template <class Items>
+QByteArray recordLine(const Items& items)
+{
+    QByteArray line;
+    bool first = true;
+    for (const TextFiles::Item& item : items) {
+        if (!first)
+            line += ',';
+        first = false;
+        if (!item.empty)
+            line += TextFiles::formatNumber(item.value);
+    }
+    line += "\r\n";
+    return line;
+}
+} // namespace
+
+QByteArray TextFiles::formatRecord(const std::vector<Item>& items) { return recordLine(items); }
 
 bool TextFiles::writeRecord(int n, std::initializer_list<Item> items)
 {
     Slot* s = slot(n);
     if (!s || !s->out)
         return false;
-    QByteArray line;
-    bool first = true;
-    for (const Item& item : items) {
-        if (!first)
-            line += ',';
-        first = false;
-        if (!item.empty)
-            line += formatNumber(item.value);
-    }
-    line += "\r\n";
+    const QByteArray line = recordLine(items);
     const bool ok = s->out->write(line) == line.size();
     s->out->flush();
     return ok;
+}
+
+TextFiles::Replaced TextFiles::replaceFiles(const std::vector<FileBytes>& files)
+{
+    std::vector<std::unique_ptr<QSaveFile>> pending;
+    for (const FileBytes& file : files) {
+        const QFileInfo existing(file.name);
+        // Replacing by a rename would get round a write-protected file.
+        if (existing.exists() && (!existing.isFile() || !existing.isWritable()))
+            return Replaced::CannotCreate;
+        auto out = std::make_unique<QSaveFile>(file.name);
+        if (!out->open(QIODevice::WriteOnly))
+            return Replaced::CannotCreate;
+        if (out->write(file.bytes) != file.bytes.size())
+            return Replaced::Failed;
+        pending.push_back(std::move(out));
+    }
+    for (const FileBytes& file : files)
+        cache.remove(file.name);
+    // The files not yet renamed when one fails are dropped with their writers.
+    for (auto& out : pending)
+        if (!out->commit())
+            return Replaced::Failed;
+    return Replaced::Done;
 }
 
 bool TextFiles::atEnd(int n) const
@@ -127,6 +167,7 @@ TextFiles::Read TextFiles::readItem(int n)
         ++end;
     const QByteArray item = data.mid(s->pos, end - s->pos).trimmed();
     // An item ends at a comma or at a line end (CR LF, or LF alone).
+    r.endsLine = end >= data.size() || data[end] != ',';
     if (end < data.size() && data[end] == '\r')
         ++end;
     if (end < data.size() && (data[end] == ',' || data[end] == '\n'))

@@ -8,6 +8,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class QFile;
 
@@ -35,7 +36,8 @@ public:
     {
         enum Kind { Number, Empty, Other, End };
         Kind kind = End;
-        double value = 0;  // the item's leading number; 0 when it has none
+        double value = 0;      // the item's leading number; 0 when it has none
+        bool endsLine = true;  // the item was the last of its line (or of the file)
         bool isNumber() const { return kind == Number; }
     };
 
@@ -57,7 +59,23 @@ public:
     Read readItem(int n);
     bool atEnd(int n) const;
 
+    // A number in the records' own form: no exponent, no "+", no leading zeros, "." before a
+    // fraction, whatever its size.
     static QByteArray formatNumber(double v);
+    // One record line, CR LF included.
+    static QByteArray formatRecord(const std::vector<Item>& items);
+
+    // Files that must change together: each is written beside its name and renamed into place
+    // only once all are complete, so a failure leaves every one of them as it was (only a
+    // rename that fails after an earlier one succeeded leaves a mix). Cached copies are dropped.
+    struct FileBytes
+    {
+        QString name;
+        QByteArray bytes;
+    };
+    // CannotCreate: a file cannot be created, or it exists and is write-protected.
+    enum class Replaced { Done, CannotCreate, Failed };
+    Replaced replaceFiles(const std::vector<FileBytes>& files);
 
 private:
     struct Slot;

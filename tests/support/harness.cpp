@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include "surface/canvas.h"
+#include "surface/printer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,9 +32,14 @@ bool ScriptedPlatform::print(const QImage& page, QString* pdfFile)
         pdfFile->clear();
     if (printFails)
         return false;
+    if (noPrinter) {
+        const QString written = printPdfPage(page);
+        if (written.isEmpty())
+            return false;
+        if (pdfFile)
+            *pdfFile = written;
+    }
     printed.push_back(page);
-    if (noPrinter && pdfFile)
-        *pdfFile = QDir::current().absoluteFilePath(QStringLiteral("print%1.pdf").arg(printed.size()));
     return true;
 }
 

@@ -22,6 +22,7 @@ public:
     void doevents() override;
     void waitevents() override { doevents(); }
     void msgbox(const QString& text) override { messages << text; }
+    void notice(const QString& text) override { notices << text; }
     bool print(const QImage& page, QString* pdfFile) override;
     void randomize() override { Platform::seed(testSeed); }
     void minimize() override { ++minimizes; }
@@ -37,10 +38,11 @@ public:
     long passes = 0;
     long passLimit = 1'000'000;
 
-    QStringList messages;
+    QStringList messages;  // each one waited for the user's OK
+    QStringList notices;
     std::vector<QImage> printed;
     bool printFails = false;
-    bool noPrinter = false;  // pages go to PDF files, as on a machine without a printer
+    bool noPrinter = false;  // pages go to real PDF files, as on a machine without a printer
     int minimizes = 0, maximizes = 0;
 
 private:
