@@ -3,6 +3,7 @@
 #include "surface/colour.h"
 
 #include <QImage>
+#include <QString>
 
 class Form;
 
@@ -63,6 +64,11 @@ public:
     // The end-point colours while they are on the screen: one unit off their palette colour.
     Colour shiftOff(Colour c) const;
     Colour shiftBack(Colour c) const;
+
+    // The window's caption by maze kind while its picture is drawn and while its maze is made; an
+    // empty text for a kind the program has not.
+    static QString drawingCaption(int mazetype);
+    static QString makingCaption(int mazetype);
 
     // The built-in title picture, 800 x 600, and the window's colour around it.
     static QImage titlePicture();

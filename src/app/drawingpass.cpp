@@ -63,11 +63,8 @@ void App::drawingpass()
     f.io.close(1);
     f.mazecolor = f.savemazecolor;
     f.mazepart = 0;
-    static const char* const captions[] = {"The Orvendel-(drawing picture for 'Regular mazes')",
-                                           "The Orvendel-(drawing picture for '3d-pipe-mazes')",
-                                           "The Orvendel-(drawing picture for '3d-mazes')"};
-    if (f.mazetype >= 0 && f.mazetype <= 2)
-        ui.setCaption(QString::fromLatin1(captions[int(f.mazetype)]));
+    if (const QString caption = drawingCaption(f.mazetype); !caption.isEmpty())
+        ui.setCaption(caption);
 
     f.surface.setPersistent(true);
     if (picturesaved)

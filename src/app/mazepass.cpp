@@ -56,10 +56,8 @@ void App::mazepass()
     }
 
     ui.mpdrawing.setVisible(true);
-    static const char* const captions[] = {"The Orvendel-(creating 2d-maze)", "The Orvendel-(creating 3d-pipe-maze)",
-                                           "The Orvendel-(creating 3d-maze)"};
-    if (f.mazetype >= 0 && f.mazetype <= 2)
-        ui.setCaption(QString::fromLatin1(captions[int(f.mazetype)]));
+    if (const QString caption = makingCaption(f.mazetype); !caption.isEmpty())
+        ui.setCaption(caption);
     f.minimized = 0;
     for (MenuItem* item : {&ui.backtodrawing, &ui.newmaze, &ui.sandf})
         item->setVisible(true);

@@ -124,10 +124,7 @@ void Files::applydrawing(const DrawingRecord& record)
     for (int k = 1; k <= 16; ++k)
         ui.Check(k).setValue(int(record.item(firstRole - 1 + k).value));
 
-    static const char* const captions[] = {"The Orvendel-(drawing picture for 'Regular mazes')",
-                                           "The Orvendel-(drawing picture for '3d-pipe-mazes')",
-                                           "The Orvendel-(drawing picture for '3d-mazes')"};
-    ui.setCaption(QString::fromLatin1(captions[int(f.mazetype)]));
+    ui.setCaption(App::drawingCaption(f.mazetype));
     f.lastx1 = f.cellx1;
     f.lasty1 = f.celly1;
     f.lastx2 = f.cellx2;

@@ -2,10 +2,6 @@
 
 #include "form/form.h"
 
-namespace {
-const QString regularDrawingCaption = QStringLiteral("The Orvendel-(drawing picture for 'Regular mazes')");
-}
-
 // A choice between the computer's end-point options stays one: the underpass options of the
 // 3-d kinds become the largest solution.
 void Generator::endpointOption()
@@ -51,7 +47,7 @@ void Generator::rmazes_Click()
         item->setEnabled(false);
     }
     f.surface.clearPicture();
-    ui.setCaption(regularDrawingCaption);
+    ui.setCaption(App::drawingCaption(0));
     f.mazetype = 0;
 
     f.surface.setPersistent(true);
@@ -100,7 +96,7 @@ void Generator::createreg_Click()
 
     if (f.mode == 0) {
         endpointOption();
-        ui.setCaption(regularDrawingCaption);
+        ui.setCaption(App::drawingCaption(0));
         if (f.mazetype == 1)
             f.nostroke = 1;
         chooseRegular();
@@ -119,7 +115,7 @@ void Generator::createreg_Click()
     f.io.close(1);
     f.mode = 1;
     endpointOption();
-    ui.setCaption(QStringLiteral("The Orvendel-(creating 2d-maze)"));
+    ui.setCaption(App::makingCaption(0));
     if (f.mazetype == 1) {
         f.nostroke = 1;
         Var* pipe[] = {&f.pipestartx1,  &f.pipestarty1,  &f.pipestartx2,  &f.pipestarty2,

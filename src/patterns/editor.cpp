@@ -9,11 +9,6 @@ namespace {
 const char* const editingCaptions[3] = {"The Orvendel-(Editing '2d-maze' patterns)",
                                         "The Orvendel-(Editing '3d-pipe-maze' patterns)",
                                         "The Orvendel-(Editing '3d-maze' patterns)"};
-const char* const drawingCaptions[3] = {"The Orvendel-(drawing picture for 'Regular mazes')",
-                                        "The Orvendel-(drawing picture for '3d-pipe-mazes')",
-                                        "The Orvendel-(drawing picture for '3d-mazes')"};
-const char* const makingCaptions[3] = {"The Orvendel-(creating 2d-maze)", "The Orvendel-(creating 3d-pipe-maze)",
-                                       "The Orvendel-(creating 3d-maze)"};
 
 } // namespace
 
@@ -122,13 +117,11 @@ void Patterns::finisheditor()
     ui.fddf.setVisible(true);
     takebackfields();
 
-    const int kind = f.mazetype;
-    if (kind >= 0 && kind <= 2) {
-        if (f.mode == 0)
-            ui.setCaption(QString::fromLatin1(drawingCaptions[kind]));
-        else if (f.mode == 1)
-            ui.setCaption(QString::fromLatin1(makingCaptions[kind]));
-    }
+    const QString caption = f.mode == 0   ? App::drawingCaption(f.mazetype)
+                            : f.mode == 1 ? App::makingCaption(f.mazetype)
+                                          : QString();
+    if (!caption.isEmpty())
+        ui.setCaption(caption);
     editormenus(false);
     if (f.patuse != 3) {
         f.patuse = 0;

@@ -6,19 +6,6 @@ namespace {
 
 constexpr int pipeKind = 1, threeDKind = 2;
 
-// What each 3-d kind's commands show: by kind, the caption while drawing and while making.
-QString drawingCaption(int kind)
-{
-    return kind == pipeKind ? QStringLiteral("The Orvendel-(drawing picture for '3d-pipe-mazes')")
-                            : QStringLiteral("The Orvendel-(drawing picture for '3d-mazes')");
-}
-
-QString makingCaption(int kind)
-{
-    return kind == pipeKind ? QStringLiteral("The Orvendel-(creating 3d-pipe-maze)")
-                            : QStringLiteral("The Orvendel-(creating 3d-maze)");
-}
-
 void tickKind(Controls& ui, int kind)
 {
     if (kind == pipeKind)
@@ -45,7 +32,7 @@ void Underpass::create3d_Click()
         return;
     leaveKind(f, threeDKind);
     if (f.mode == 0) {
-        f.ui.setCaption(drawingCaption(threeDKind));
+        f.ui.setCaption(App::drawingCaption(threeDKind));
         if (f.mazetype == pipeKind)
             f.nostroke = 1;
         f.mazetype = threeDKind;
@@ -67,7 +54,7 @@ void Underpass::create3dpipe_Click()
     f.clicklock = 1;
     leaveKind(f, pipeKind);
     if (f.mode == 0) {
-        f.ui.setCaption(drawingCaption(pipeKind));
+        f.ui.setCaption(App::drawingCaption(pipeKind));
         f.stepx = 2 * f.cellw;
         f.stepy = 2 * f.cellh;
         if (f.mazetype != pipeKind) {
@@ -180,7 +167,7 @@ void Underpass::convertToKind(int kind)
         f.maxx = maxx;
         f.maxy = maxy;
     }
-    ui.setCaption(makingCaption(kind));
+    ui.setCaption(App::makingCaption(kind));
     if (kind == pipeKind) {
         if (f.mazetype != pipeKind)
             f.nostroke = 1;
@@ -255,7 +242,7 @@ void Underpass::newKindDrawing(int kind)
         offer(ui.create3d, true);
         ui.changewallsize.setEnabled(false);
     }
-    ui.setCaption(drawingCaption(kind));
+    ui.setCaption(App::drawingCaption(kind));
     s.clearPicture();
     f.mazetype = kind;
     offer(ui.mazemode1, true);
