@@ -47,6 +47,16 @@ public:
     void persistentSwitch();
     void randomPatterns(bool onlyWhileMaking);
     void headMark();
+    // A new blank drawing for the maze kind in mazetype: the whole surface in the window's colour,
+    // the cursor on the first cell, no start or finish, the user creating, the pen on.
+    void blankDrawing();
+    // A window in a maze colour, or with groundToo in a background colour, takes the first border
+    // slot that holds a real colour and no maze colour; with none the window keeps its colour.
+    void freeWindowColour(bool groundToo);
+    // A maze of another kind starts again on the accepted drawing: the end of every conversion.
+    void restartConverted();
+    // Leaving the pipe kind: its end squares are kept for the way back.
+    void keepPipeEnds();
 
 private:
     // Where the next turn of the loop starts: at one of its stages, or at the random code that a
@@ -113,3 +123,4 @@ private:
 
     Form& f;
 };
+

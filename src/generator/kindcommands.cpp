@@ -12,6 +12,21 @@ void Generator::endpointOption()
     tickOnly(f.ui.largestsolution, {&f.ui.userplace, &f.ui.mostunderpasses, &f.ui.includeunderpasses});
 }
 
+void Generator::freeWindowColour(bool groundToo)
+{
+    const Colour window = f.surface.backColour();
+    if (!f.isMaze(window) && !(groundToo && f.isBackground(window)))
+        return;
+    for (int k = 1; k <= 16; ++k) { // each slot once
+        const Colour c = f.border(k);
+        if (!f.isMaze(c) && (c < 299 || c > 401)) {
+            if (c != window)
+                f.surface.setBackColour(c);
+            return;
+        }
+    }
+}
+
 // A new blank drawing for regular mazes, in the window's colour.
 void Generator::rmazes_Click()
 {
@@ -21,16 +36,7 @@ void Generator::rmazes_Click()
     f.platform.maximize();
 
     // A maze-coloured window would make the whole drawing passage: it takes a border colour.
-    const Colour window = f.surface.backColour();
-    if (f.isMaze(window))
-        for (int k = 1; k <= 16; ++k) { // each slot once
-            const Colour c = f.border(k);
-            if (!f.isMaze(c) && (c < 299 || c > 401)) {
-                if (c != window)
-                    f.surface.setBackColour(c);
-                break;
-            }
-        }
+    freeWindowColour(false);
     if (f.mazetype != 0) {
         f.patsetname.clear();
         ui.File3.refresh();
@@ -49,21 +55,27 @@ void Generator::rmazes_Click()
     f.surface.clearPicture();
     ui.setCaption(App::drawingCaption(0));
     f.mazetype = 0;
+    blankDrawing();
+}
 
-    f.surface.setPersistent(true);
-    f.surface.fillbox(0, 0, f.surface.width(), f.surface.height(), f.surface.backColour());
-    f.surface.setPersistent(false);
+void Generator::blankDrawing()
+{
+    Surface& s = f.surface;
+    s.setPersistent(true);
+    s.fillbox(0, 0, s.width(), s.height(), s.backColour());
+    s.setPersistent(false);
 
+    const bool pipes = f.mazetype == 1;
     f.cellx1 = f.cellw;
     f.celly1 = f.cellh;
     f.cellx2 = f.cellx1 + f.cellw - 1;
     f.celly2 = f.celly1 + f.cellh - 1;
-    f.stepx = f.cellw;
-    f.stepy = f.cellh;
-    f.lastx1 = f.cellx1;
-    f.lasty1 = f.celly1;
-    f.lastx2 = f.cellx2;
-    f.lasty2 = f.celly2;
+    f.stepx = pipes ? 2 * f.cellw : int(f.cellw);
+    f.stepy = pipes ? 2 * f.cellh : int(f.cellh);
+    f.lastx1 = int(f.cellx1);
+    f.lasty1 = int(f.celly1);
+    f.lastx2 = int(f.cellx2);
+    f.lasty2 = int(f.celly2);
     for (Var* corner :
          {&f.startx1, &f.starty1, &f.startx2, &f.starty2, &f.finishx1, &f.finishy1, &f.finishx2, &f.finishy2})
         *corner = 0;
@@ -74,7 +86,29 @@ void Generator::rmazes_Click()
     f.imported = 0;
     f.symmetry = 0;
     f.drawoff = 0;
-    f.drawcolor = f.surface.backColour();
+    f.drawcolor = s.backColour();
+}
+
+void Generator::keepPipeEnds()
+{
+    Var* const pipe[] = {&f.pipestartx1,  &f.pipestarty1,  &f.pipestartx2,  &f.pipestarty2,
+                         &f.pipefinishx1, &f.pipefinishy1, &f.pipefinishx2, &f.pipefinishy2};
+    const Var* const ends[] = {&f.startx1,  &f.starty1,  &f.startx2,  &f.starty2,
+                               &f.finishx1, &f.finishy1, &f.finishx2, &f.finishy2};
+    for (int k = 0; k < 8; ++k)
+        *pipe[k] = *ends[k];
+}
+
+void Generator::restartConverted()
+{
+    scanRestart();
+    randomPatterns(false);
+    scanRestart();
+    f.createmode = f.mode;
+    restartOnDrawing();
+    f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
+    headMark();
+    f.mode = 1;
 }
 
 void Generator::createreg_Click()
@@ -118,20 +152,8 @@ void Generator::createreg_Click()
     ui.setCaption(App::makingCaption(0));
     if (f.mazetype == 1) {
         f.nostroke = 1;
-        Var* pipe[] = {&f.pipestartx1,  &f.pipestarty1,  &f.pipestartx2,  &f.pipestarty2,
-                       &f.pipefinishx1, &f.pipefinishy1, &f.pipefinishx2, &f.pipefinishy2};
-        const Var* ends[] = {&f.startx1,  &f.starty1,  &f.startx2,  &f.starty2,
-                             &f.finishx1, &f.finishy1, &f.finishx2, &f.finishy2};
-        for (int k = 0; k < 8; ++k)
-            *pipe[k] = *ends[k];
+        keepPipeEnds();
     }
     chooseRegular();
-    scanRestart();
-    randomPatterns(false);
-    scanRestart();
-    f.createmode = f.mode;
-    restartOnDrawing();
-    f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
-    headMark();
-    f.mode = 1;
+    restartConverted();
 }

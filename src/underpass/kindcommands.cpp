@@ -174,12 +174,7 @@ void Underpass::convertToKind(int kind)
     } else if (f.mazetype == pipeKind) {
         // Leaving pipes: their squares are kept for a way back.
         f.nostroke = 1;
-        Var* const pipe[] = {&f.pipestartx1,  &f.pipestarty1,  &f.pipestartx2,  &f.pipestarty2,
-                             &f.pipefinishx1, &f.pipefinishy1, &f.pipefinishx2, &f.pipefinishy2};
-        const Var* const ends[] = {&f.startx1,  &f.starty1,  &f.startx2,  &f.starty2,
-                                   &f.finishx1, &f.finishy1, &f.finishx2, &f.finishy2};
-        for (int k = 0; k < 8; ++k)
-            *pipe[k] = *ends[k];
+        g.keepPipeEnds();
     }
     f.mazetype = kind;
     tickKind(ui, kind);
@@ -187,14 +182,7 @@ void Underpass::convertToKind(int kind)
         f.stepy = f.cellh;
         f.stepx = f.cellw;
     }
-    g.scanRestart();
-    g.randomPatterns(false);
-    g.scanRestart();
-    f.createmode = f.mode;
-    g.restartOnDrawing();
-    f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
-    g.headMark();
-    f.mode = 1;
+    g.restartConverted();
 }
 
 void Underpass::mazes3d1_Click()
@@ -215,16 +203,7 @@ void Underpass::newKindDrawing(int kind)
     Controls& ui = f.ui;
     Surface& s = f.surface;
     f.platform.maximize();
-    const Colour window = s.backColour();
-    if (f.isMaze(window) || f.isBackground(window))
-        for (int k = 1; k <= 16; ++k) { // each border slot once; none fitting keeps the colour
-            const Colour c = f.border(k);
-            if (!f.isMaze(c) && (c < 299 || c > 401)) {
-                if (c != window)
-                    s.setBackColour(c);
-                break;
-            }
-        }
+    f.generator.freeWindowColour(true);
     f.clicklock = 1;
     leaveKind(f, kind);
 
@@ -248,31 +227,7 @@ void Underpass::newKindDrawing(int kind)
     offer(ui.mazemode1, true);
     offer(ui.lengthp, pipes);
 
-    s.setPersistent(true);
-    s.fillbox(0, 0, s.width(), s.height(), s.backColour());
-    s.setPersistent(false);
-
-    f.cellx1 = f.cellw;
-    f.celly1 = f.cellh;
-    f.cellx2 = f.cellx1 + f.cellw - 1;
-    f.celly2 = f.celly1 + f.cellh - 1;
-    f.stepx = pipes ? 2 * f.cellw : int(f.cellw);
-    f.stepy = pipes ? 2 * f.cellh : int(f.cellh);
-    f.lastx1 = int(f.cellx1);
-    f.lasty1 = int(f.celly1);
-    f.lastx2 = int(f.cellx2);
-    f.lasty2 = int(f.celly2);
-    for (Var* corner :
-         {&f.startx1, &f.starty1, &f.startx2, &f.starty2, &f.finishx1, &f.finishy1, &f.finishx2, &f.finishy2})
-        *corner = 0;
-    f.creator = -1;
-    f.nostroke = 1;
-    f.spanx = f.cellx2 - f.cellx1;
-    f.spany = f.celly2 - f.celly1;
-    f.imported = 0;
+    f.generator.blankDrawing();
     f.saveSnapshot(QStringLiteral("drawing1.bmp"));
     f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
-    f.symmetry = 0;
-    f.drawoff = 0;
-    f.drawcolor = s.backColour();
 }
