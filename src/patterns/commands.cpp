@@ -82,15 +82,22 @@ void Patterns::exitpattern_Click()
             item->setVisible(true);
 }
 
-void Patterns::resetpattern_Click()
+// The generator drops the pattern it follows instead of reading a closed file, and a running
+// editor draws the pattern again.
+void Patterns::beforeReset()
 {
-    if (!f.gate())
-        return;
     f.patdir = 0;
     f.io.close(1);
     f.io.close(2);
     if (editorRunning())
         f.mode = -2;
+}
+
+void Patterns::resetpattern_Click()
+{
+    if (!f.gate())
+        return;
+    beforeReset();
     if (f.patedit >= 1 && f.patedit <= 4) {
         f.io.openOutput(1, patternfile(f.mazetype, f.patedit));
         f.io.writeRecord(1, {int(f.patedit), endItem, sectionEnd});
@@ -102,12 +109,7 @@ void Patterns::resetpatterns_Click()
 {
     if (!f.gate())
         return;
-    // The generator drops the pattern it follows instead of reading a closed file.
-    f.patdir = 0;
-    f.io.close(1);
-    f.io.close(2);
-    if (editorRunning())
-        f.mode = -2;
+    beforeReset();
     resetpatternfiles(f.mazetype);
 }
 

@@ -92,6 +92,7 @@ private:
     void editcommand(int direction);
     // True while the editor's loop runs: only then may a command ask it for a new pass.
     bool editorRunning() const;
+    void beforeReset();
 
     // The canvas both editors walk on (patternwalk.cpp).
     void keepwindow();
