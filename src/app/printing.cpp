@@ -54,8 +54,8 @@ bool App::printPage()
     if (pdfFile.isEmpty())
         return true;
     if (!batch) {
-        f.platform.msgbox(
-            QStringLiteral("There is no printer, so the window was saved as %1.").arg(QDir::toNativeSeparators(pdfFile)));
+        f.platform.msgbox(QStringLiteral("There is no printer, so the window was saved as %1.")
+                              .arg(QDir::toNativeSeparators(pdfFile)));
     } else if (!pdfToldForBatch) {
         pdfToldForBatch = true;
         const QFileInfo first(pdfFile);

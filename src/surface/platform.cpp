@@ -18,12 +18,12 @@ long long nowMicroseconds()
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-constexpr long long passInterval = 1000;    // ask Qt for events about once a millisecond
-constexpr long long paintInterval = 16000;  // and repaint at most about 60 times a second
-constexpr unsigned clockEvery = 8;          // passes between two looks at the clock
-constexpr unsigned quietBeforeWaiting = 3;  // rounds through Qt with nothing delivered
+constexpr long long passInterval = 1000;   // ask Qt for events about once a millisecond
+constexpr long long paintInterval = 16000; // and repaint at most about 60 times a second
+constexpr unsigned clockEvery = 8;         // passes between two looks at the clock
+constexpr unsigned quietBeforeWaiting = 3; // rounds through Qt with nothing delivered
 
-}  // namespace
+} // namespace
 
 // Counts the events Qt delivers, apart from the repaints the program asks for itself.
 class EventCounter : public QObject
@@ -110,7 +110,10 @@ void Platform::notice(const QString& text)
     shownNotice = box;
 }
 
-bool Platform::print(const QImage& page, QString* pdfFile) { return printPage(page, pdfFile); }
+bool Platform::print(const QImage& page, QString* pdfFile)
+{
+    return printPage(page, pdfFile);
+}
 
 void Platform::randomize()
 {

@@ -25,6 +25,8 @@ Harness& requestTunnelMaze(Harness& h, const TunnelMazeRequest& r)
             r.setup(f);
         (r.longTunnels ? h.ui.pthin : h.ui.pthick).trigger();
     });
+    if (r.kind == 0)
+        return h.then([&h] { h.ui.cgenerate.trigger(); }).then([&h] { h.ui.newmaze.trigger(); });
     h.then([&h, r] { (r.kind == 1 ? h.ui.create3dpipe : h.ui.create3d).trigger(); });
     MenuItem* const levels[] = {&h.ui.mode1, &h.ui.mode2, &h.ui.mode3, &h.ui.mode4, &h.ui.mode5, &h.ui.mode6};
     h.then([levels, r] { levels[r.level - 1]->trigger(); });

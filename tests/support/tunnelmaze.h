@@ -6,12 +6,12 @@
 
 #include <functional>
 
-// 3d-mazes and 3d-pipe-mazes as a user asks for them: from "Click to Begin", a picture painted at
-// the given wall size, the kind chosen with its "Create ... inside drawing" command, the settings
-// set from the menus, "(2)-Computer creates maze" and "New maze ".
+// Mazes as a user asks for them: from "Click to Begin", a picture painted at the given wall size,
+// the kind chosen with its "Create ... inside drawing" command, the 3-d settings set from the
+// menus, "(2)-Computer creates maze" and "New maze ".
 struct TunnelMazeRequest
 {
-    int kind = 2; // 2 a 3d-maze, 1 a 3d-pipe-maze
+    int kind = 2; // 2 a 3d-maze, 1 a 3d-pipe-maze, 0 a regular maze (no 3-d settings)
     bool longTunnels = false;
     int level = 4;
     int pathsize = 1;
