@@ -1,18 +1,28 @@
 // Making full regular mazes on a full-HD surface: headless, where the event pass does nothing,
-// and in the offscreen window with real event passes and painting.
+// in the offscreen window with real event passes and painting, and the tight-loop floor of the
+// same turns. Every maze of a wall size starts from the same picture and seed, so all three make
+// the same maze; the floor checks once that its turns and picture are the program's.
+
+#include "support/makingfixture.h"
+#include "turnrates.h"
 
 #include "app/program.h"
+#include "generatorfloor.h"
 #include "surface/canvas.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace {
 
 constexpr int surfaceWidth = 1920, surfaceHeight = 1080;
-constexpr Colour navy = 0x800000, yellow = 0x00FFFF;
+constexpr unsigned seed = 1;
+const TurnRates rates("turn", "turns");
 
 // Counts the event passes: the generator runs one per turn.
 class CountingPlatform : public Platform
@@ -44,15 +54,9 @@ struct ScratchDirectory
     QString previous;
 };
 
-// The accepted picture: one navy region inside a yellow frame, and the base snapshot saved.
-// Returns the number of free cells the maze will take.
-int preparePicture(Form& f, int wall)
+// The free cells the maze will take.
+int freeCells(int wall)
 {
-    Surface& s = f.surface;
-    s.setPersistent(true);
-    s.fillbox(0, 0, surfaceWidth - 1, surfaceHeight - 1, yellow);
-    s.fillbox(wall, wall, surfaceWidth - wall - 1, surfaceHeight - wall - 1, navy);
-    f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
     int cells = 0;
     for (int y = wall; y + wall <= surfaceHeight - wall; y += wall)
         for (int x = wall; x + wall <= surfaceWidth - wall; x += wall)
@@ -60,77 +64,79 @@ int preparePicture(Form& f, int wall)
     return cells;
 }
 
-// The state the maze pass leaves before it calls the generator.
-void prepareMaze(Form& f, int wall)
+// The program with its settings at their defaults and the reset patterns.
+struct Making
 {
-    f.mode = 1;
-    f.creator = 1;
-    f.mazetype = 0;
-    f.cellw = wall;
-    f.cellh = wall;
-    f.stepx = wall;
-    f.stepy = wall;
-    f.drawwidth = surfaceWidth;
-    f.drawheight = surfaceHeight;
-    f.startx1 = wall + 1;
-    f.starty1 = wall + 1;
-    f.startx2 = 2 * wall - 2;
-    f.starty2 = 2 * wall - 2;
-    f.finishx1 = surfaceWidth - 2 * wall + 1;
-    f.finishy1 = surfaceHeight - 2 * wall + 1;
-    f.genx1 = f.startx1;
-    f.geny1 = f.starty1;
-    f.genx2 = f.startx2;
-    f.geny2 = f.starty2;
-    f.cellx1 = f.genx1;
-    f.celly1 = f.geny1;
-    f.cellx2 = f.genx2;
-    f.celly2 = f.geny2;
-    f.lastx1 = f.cellx1;
-    f.lasty1 = f.celly1;
-    f.lastx2 = f.cellx2;
-    f.lasty2 = f.celly2;
-    f.patuse = 0;
-    f.patdir = 0;
-    f.movecode = 0;
-    f.keeppicture = 0;
-    f.resumemaze = 0;
-    f.stoptofinish = 0;
+    explicit Making(bool window) : platform(window), program(platform), f(program.form)
+    {
+        if (window) {
+            program.window.canvas()->setFixedSize(surfaceWidth, surfaceHeight);
+            program.window.show();
+            QCoreApplication::processEvents();
+        }
+        program.surface.resize(surfaceWidth, surfaceHeight);
+        f.app.mbsub();
+        f.palette.beginpalette();
+        f.patterns.resetallpatternfiles();
+    }
+    // The picture and the state the maze pass leaves before it calls the generator.
+    void prepare(int wall)
+    {
+        paintFramedRegion(f, wall);
+        prepareMaking(f, wall);
+        platform.seed(seed);
+        platform.turns = 0;
+    }
+
+    ScratchDirectory scratch; // first: the program starts inside it
+    CountingPlatform platform;
+    Program program;
+    Form& f;
+};
+
+// The program's maze of each wall size: its turns and picture.
+struct Made
+{
+    long long turns = 0;
+    QImage picture;
+};
+std::map<int, Made>& madeByProgram()
+{
+    static std::map<int, Made> made;
+    return made;
 }
 
 void makeMazes(benchmark::State& state, bool window)
 {
     const int wall = int(state.range(0));
-    ScratchDirectory scratch;
-    CountingPlatform platform(window);
-    platform.seed(1);
-    Program program(platform);
-    Form& f = program.form;
-    if (window) {
-        program.window.canvas()->setFixedSize(surfaceWidth, surfaceHeight);
-        program.window.show();
-        QCoreApplication::processEvents();
-    }
-    program.surface.resize(surfaceWidth, surfaceHeight);
-    f.app.mbsub();
-    f.palette.beginpalette();
-    f.patterns.resetallpatternfiles();
-
+    Making making(window);
+    Form& f = making.f;
     long long turns = 0, cells = 0;
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        cells += preparePicture(f, wall);
-        prepareMaze(f, wall);
-        platform.turns = 0;
+        making.prepare(wall);
+        cells += freeCells(wall);
         state.ResumeTiming();
+        const double began = processSeconds();
         f.generator.makemaze();
-        turns += platform.turns;
-        if (f.mode != 2)
+        cpu += processSeconds() - began;
+        state.PauseTiming();
+        turns += making.platform.turns;
+        if (f.mode != 2) {
             state.SkipWithError("the maze did not complete");
+            break;
+        }
+        if (!window)
+            madeByProgram()[wall] = {making.platform.turns, f.surface.persistentImage()};
+        state.ResumeTiming();
     }
-    state.counters["turns"] = benchmark::Counter(double(turns), benchmark::Counter::kIsRate);
     state.counters["cells"] = benchmark::Counter(double(cells), benchmark::Counter::kIsRate);
     state.counters["turns_per_maze"] = benchmark::Counter(double(turns), benchmark::Counter::kAvgIterations);
+    if (window)
+        rates.report(state, double(turns), cpu);
+    else
+        rates.reportReal(state, "wall " + std::to_string(wall), double(turns), cpu);
 }
 
 void BM_MakeMazeHeadless(benchmark::State& state)
@@ -142,7 +148,56 @@ void BM_MakeMazeInWindow(benchmark::State& state)
     makeMazes(state, true);
 }
 
-BENCHMARK(BM_MakeMazeHeadless)->ArgName("wall")->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The floor makes the same maze as the headless case, which made it first; run alone, it asks
+// the program for the maze once, untimed.
+void BM_MakeMazeFloor(benchmark::State& state)
+{
+    const int wall = int(state.range(0));
+    Making making(false);
+    Form& f = making.f;
+    if (!madeByProgram().count(wall)) {
+        making.prepare(wall);
+        f.generator.makemaze();
+        madeByProgram()[wall] = {making.platform.turns, f.surface.persistentImage()};
+    }
+    const Made& real = madeByProgram()[wall];
+
+    long long turns = 0;
+    double cpu = 0;
+    bool checked = false;
+    std::string why;
+    for (auto _ : state) {
+        state.PauseTiming();
+        making.prepare(wall);
+        auto floor = std::make_unique<GeneratorFloor>(f, seed);
+        if (!floor->unsupported().isEmpty()) {
+            why = "the floor cannot make this maze: " + floor->unsupported().toStdString();
+            state.SkipWithError(why.c_str());
+            break;
+        }
+        state.ResumeTiming();
+        const double began = processSeconds();
+        const long long made = floor->run(real.turns + 1);
+        cpu += processSeconds() - began;
+        state.PauseTiming();
+        turns += made;
+        if (!checked && (made != real.turns || floor->picture() != real.picture)) {
+            state.SkipWithError("the floor made another maze than the program");
+            break;
+        }
+        checked = true;
+        floor.reset();
+        state.ResumeTiming();
+    }
+    state.counters["turns_per_maze"] = benchmark::Counter(double(turns), benchmark::Counter::kAvgIterations);
+    rates.reportFloor(state, "wall " + std::to_string(wall), double(turns), cpu);
+}
+
+// Each wall size: the program headless, its floor, then the program in the window.
+BENCHMARK(BM_MakeMazeHeadless)->ArgName("wall")->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MakeMazeFloor)->ArgName("wall")->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MakeMazeHeadless)->ArgName("wall")->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MakeMazeFloor)->ArgName("wall")->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MakeMazeInWindow)->ArgName("wall")->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

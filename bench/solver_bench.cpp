@@ -1,24 +1,28 @@
+// Solving passes on a full-HD maze: headless, where the event pass does nothing, in the
+// offscreen window, where every pass is the real one (Qt asked about once a millisecond, the
+// canvas repainted at most 60 times a second), and the tight-loop floor of the same passes. Every
+// iteration solves the same maze, so all three make the same passes; the floor checks once that
+// its passes, picture and finish are the program's.
+
 #include "support/solvefixture.h"
+#include "turnrates.h"
 
 #include "app/program.h"
-#include "surface/canvas.h"
 #include "form/form.h"
+#include "solverfloor.h"
+#include "surface/canvas.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <ctime>
+#include <map>
+#include <string>
 
 namespace {
 
-double processSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
+const TurnRates rates("pass", "passes");
 
 // One call of the loop, timed on the wall clock and in processor time (all threads, so the
 // canvas's painting counts; a loaded machine stretches the first but not the second).
@@ -36,9 +40,6 @@ struct LoopDone
 {
 };
 
-// Solving passes on a full-HD maze: headless, where the event pass does nothing, and in the
-// offscreen window, where every pass is the real one (Qt asked about once a millisecond, the
-// canvas repainted at most 60 times a second).
 class BenchPlatform : public Platform
 {
 public:
@@ -82,6 +83,18 @@ struct Bench
         QCoreApplication::processEvents();
     }
     void reset() { setUpMaze(f, 10, 1); }
+    // The state the solve pass leaves: for a computer solve, or for the finish search, where
+    // placing hides the finish and asks for the search at once.
+    void prepare(bool search)
+    {
+        reset();
+        if (search) {
+            f.endpointmode = 1;
+            f.finishfound = 0;
+            f.solver.placesandf();
+        }
+        setUpSolve(f);
+    }
 
     QString previous = QDir::currentPath();
     QTemporaryDir work;
@@ -90,25 +103,37 @@ struct Bench
     Form& f;
 };
 
-void report(benchmark::State& state, long passes, double cpu)
+// The program's solve and search: their passes, picture and finish.
+struct Solved
 {
-    const double n = double(state.iterations());
-    state.counters["passes"] = benchmark::Counter(double(passes) / n);
-    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000 / n);
-    state.counters["passes/s"] = benchmark::Counter(double(passes) / cpu);
+    long passes = 0;
+    QImage picture;
+    int finishx1 = 0, finishy1 = 0;
+};
+std::map<bool, Solved>& solvedByProgram()
+{
+    static std::map<bool, Solved> solved;
+    return solved;
 }
 
-// One computer solve from start to finish per iteration.
-void solve(benchmark::State& state)
+const char* caseName(bool search)
 {
-    Bench bench(state.range(0) != 0);
+    return search ? "finish search" : "solve";
+}
+
+// One computer solve from start to finish, or one finish search (the tour of the whole maze from
+// the start), per iteration. A solve ends in the wait after it, a search by itself.
+void solveOrSearch(benchmark::State& state, bool search)
+{
+    const bool window = state.range(0) != 0;
+    Bench bench(window);
     Form& f = bench.f;
-    bench.platform.done = [&f] { return f.mode == 4; };
+    if (!search)
+        bench.platform.done = [&f] { return f.mode == 4; };
     long passes = 0;
     double cpu = 0;
     for (auto _ : state) {
-        bench.reset();
-        setUpSolve(f);
+        bench.prepare(search);
         bench.settle();
         const long before = bench.platform.passes;
         timeLoop(state, cpu, [&f] {
@@ -118,33 +143,89 @@ void solve(benchmark::State& state)
             }
         });
         passes += bench.platform.passes - before;
+        if (f.mode != (search ? 2 : 4) || (search && f.finishfound != 1)) {
+            state.SkipWithError("the solve did not end");
+            break;
+        }
+        if (!window)
+            solvedByProgram()[search] = {bench.platform.passes - before, f.surface.persistentImage(), f.finishx1,
+                                         f.finishy1};
     }
-    report(state, passes, cpu);
+    const double n = double(state.iterations());
+    state.counters["passes"] = benchmark::Counter(double(passes) / n);
+    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000 / n);
+    if (window)
+        rates.report(state, double(passes), cpu);
+    else
+        rates.reportReal(state, caseName(search), double(passes), cpu);
 }
-BENCHMARK(solve)->Arg(0)->Arg(1)->ArgNames({"window"})->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// One finish search per iteration: the tour of the whole maze from the start.
+void solve(benchmark::State& state)
+{
+    solveOrSearch(state, false);
+}
 void finishSearch(benchmark::State& state)
 {
-    Bench bench(state.range(0) != 0);
+    solveOrSearch(state, true);
+}
+
+// The floor of the same solve or search; run alone, it asks the program for it once, untimed.
+void floorOf(benchmark::State& state, bool search)
+{
+    Bench bench(false);
     Form& f = bench.f;
+    if (!solvedByProgram().count(search)) {
+        bench.prepare(search);
+        bench.platform.done = [&f] { return f.mode == 4; };
+        try {
+            f.solver.solvingmaze();
+        } catch (const LoopDone&) {
+        }
+        solvedByProgram()[search] = {bench.platform.passes, f.surface.persistentImage(), f.finishx1, f.finishy1};
+    }
+    const Solved& real = solvedByProgram()[search];
+
     long passes = 0;
     double cpu = 0;
+    bool checked = false;
+    std::string why;
     for (auto _ : state) {
-        bench.reset();
-        f.endpointmode = 1;
-        f.finishfound = 0;
-        f.solver.placesandf(); // hides the finish and asks for the search at once
-        setUpSolve(f);
-        bench.settle();
-        const long before = bench.platform.passes;
-        timeLoop(state, cpu, [&f] { f.solver.solvingmaze(); }); // returns when the tour is done
-        passes += bench.platform.passes - before;
-        if (f.finishfound != 1)
-            state.SkipWithError("the search did not end");
+        bench.prepare(search);
+        SolverFloor floor(f);
+        if (!floor.unsupported().isEmpty()) {
+            why = "the floor cannot make this solve: " + floor.unsupported().toStdString();
+            state.SkipWithError(why.c_str());
+            break;
+        }
+        long long made = 0;
+        timeLoop(state, cpu, [&] { made = floor.run(real.passes + 1); });
+        passes += long(made);
+        if (!checked && (made != real.passes || floor.picture() != real.picture || floor.finishX() != real.finishx1 ||
+                         floor.finishY() != real.finishy1)) {
+            state.SkipWithError("the floor made other passes than the program");
+            break;
+        }
+        checked = true;
     }
-    report(state, passes, cpu);
+    state.counters["passes"] = benchmark::Counter(double(passes) / double(state.iterations()));
+    rates.reportFloor(state, caseName(search), double(passes), cpu);
 }
-BENCHMARK(finishSearch)->Arg(0)->Arg(1)->ArgNames({"window"})->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void solveFloor(benchmark::State& state)
+{
+    floorOf(state, false);
+}
+void finishSearchFloor(benchmark::State& state)
+{
+    floorOf(state, true);
+}
+
+// Each loop: the program headless, its floor, then the program in the window.
+BENCHMARK(solve)->Arg(0)->ArgNames({"window"})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(solveFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(solve)->Arg(1)->ArgNames({"window"})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(finishSearch)->Arg(0)->ArgNames({"window"})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(finishSearchFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(finishSearch)->Arg(1)->ArgNames({"window"})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,0 +1,200 @@
+// The benchmarks' floors stand for the program's loops only while they make the same turns and
+// the same picture: checked here on small surfaces, against the real generator and solver.
+
+#include "support/makingfixture.h"
+#include "support/solvefixture.h"
+
+#include "app/program.h"
+#include "form/form.h"
+#include "generatorfloor.h"
+#include "solverfloor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Event passes that only count, and end the loop once asked to.
+class CountingPlatform : public Platform
+{
+public:
+    struct Stop
+    {
+    };
+    void doevents() override
+    {
+        ++passes;
+        if (stopWhen && stopWhen())
+            throw Stop{};
+    }
+    void waitevents() override { doevents(); }
+    void msgbox(const QString&) override {}
+    void minimize() override {}
+    void maximize() override {}
+    void bringToFront() override {}
+    long long passes = 0;
+    std::function<bool()> stopWhen;
+};
+
+// The program headless on a small surface, in a working directory of its own.
+class Headless
+{
+    struct WorkingDirectory
+    {
+        WorkingDirectory() { QDir::setCurrent(dir.path()); }
+        ~WorkingDirectory() { QDir::setCurrent(previous); }
+        QString previous = QDir::currentPath();
+        QTemporaryDir dir;
+    } work; // first: the program starts inside it
+
+public:
+    Headless(int width, int height) { program.surface.resize(width, height); }
+    CountingPlatform platform;
+    Program program{platform};
+    Form& f = program.form;
+};
+
+int differingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return n;
+}
+
+void writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+constexpr Colour black = 0x000000, grey = 0x808080, white = 0xFFFFFF, red = 0x0000FF;
+
+struct MakingCase
+{
+    const char* name;
+    int width, height, wall;
+    unsigned seed;
+    std::function<void(Form&)> setup;
+};
+
+const MakingCase makingCases[] = {
+    {"FramedRegionWall5", 160, 120, 5, 1, {}},
+    {"FramedRegionWall10", 240, 160, 10, 2, {}},
+    // Two regions with their own passage colours, and a border line crossed only by hopping onto
+    // the maze cell beyond it.
+    {"TwoRegionsAndAHop", 200, 150, 10, 3,
+     [](Form& f) {
+         f.maze(1) = red;
+         f.surface.fillbox(100, 10, 189, 139, black);
+         f.surface.fillbox(60, 10, 69, 139, grey);
+         f.surface.fillbox(71, 71, 78, 78, white);
+     }},
+    // Patterns longer than one step, with rejected codes and pauses, broken off when blocked.
+    {"PatternsWithPauses", 160, 120, 5, 4,
+     [](Form& f) {
+         writeFile(QStringLiteral("Left.pt"), "1,1,4,2,5,3,9999,88\r\n");
+         writeFile(QStringLiteral("Right.pt"), "2,,3,3,1,9999,88\r\n");
+         writeFile(QStringLiteral("up.pt"), "3,5,5,4,1,1,9999,88\r\n");
+         writeFile(QStringLiteral("down.pt"), "4,4,2,1,3\r\n");
+         f.patbreak = 1;
+     }},
+};
+
+class GeneratorFloorCase : public testing::TestWithParam<MakingCase>
+{
+};
+
+TEST_P(GeneratorFloorCase, MakesTheSameTurnsAndPicture)
+{
+    const MakingCase& c = GetParam();
+    Headless run(c.width, c.height);
+    Form& f = run.f;
+    f.app.mbsub();
+    f.palette.beginpalette();
+    f.patterns.resetallpatternfiles();
+    paintFramedRegion(f, c.wall);
+    if (c.setup)
+        c.setup(f);
+    prepareMaking(f, c.wall);
+
+    GeneratorFloor floor(f, c.seed);
+    ASSERT_EQ(floor.unsupported(), QString());
+    run.platform.seed(c.seed);
+    f.generator.makemaze();
+    ASSERT_EQ(f.mode, 2);
+
+    EXPECT_EQ(floor.run(run.platform.passes + 1), run.platform.passes);
+    EXPECT_EQ(differingPixels(floor.picture(), f.surface.persistentImage()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, GeneratorFloorCase, testing::ValuesIn(makingCases),
+                         [](const testing::TestParamInfo<MakingCase>& p) { return std::string(p.param.name); });
+
+// Passages right of the middle column, the gap before it included, in a second maze colour:
+// the trail that is taken back must give each its own colour again.
+void recolourRightHalf(Form& f, const PaintedMaze& maze)
+{
+    f.maze(2) = red;
+    Surface& s = f.surface;
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = maze.x1(maze.cols / 2) - 2; x < s.width(); ++x)
+            if (s.point(x, y) == f.maze(1))
+                s.pset(x, y, red);
+}
+
+struct SolveCase
+{
+    int wall;
+    unsigned seed;
+    bool twoColours;
+};
+
+// The computer's solve, and its search for the finish from a start on the corner or inside the
+// maze, on mazes of several wall sizes.
+TEST(SolverFloor, MakesTheSamePassesPictureAndFinish)
+{
+    const SolveCase cases[] = {{5, 1, false}, {6, 2, false}, {10, 3, false}, {5, 4, true}, {10, 5, true}};
+    for (const SolveCase& c : cases)
+        for (const bool search : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "wall " << c.wall << ", seed " << c.seed << ", two colours "
+                                            << c.twoColours << ", search " << search);
+            Headless run(200, 150);
+            Form& f = run.f;
+            const PaintedMaze maze = setUpMaze(f, c.wall, c.seed);
+            if (c.twoColours)
+                recolourRightHalf(f, maze);
+            if (search) {
+                if (c.seed > 1)
+                    placeStart(f, maze, int(c.seed * 7) % maze.cols, int(c.seed * 3) % maze.rows);
+                f.endpointmode = 1;
+                f.finishfound = 0;
+                f.solver.placesandf();
+            }
+            setUpSolve(f);
+
+            SolverFloor floor(f);
+            ASSERT_EQ(floor.unsupported(), QString());
+            run.platform.stopWhen = [&f] { return f.mode == 4; };
+            try {
+                f.solver.solvingmaze();
+            } catch (const CountingPlatform::Stop&) {
+            }
+            ASSERT_EQ(f.mode, search ? 2 : 4);
+
+            EXPECT_EQ(floor.run(run.platform.passes + 1), run.platform.passes);
+            EXPECT_EQ(floor.unsupported(), QString());
+            EXPECT_EQ(differingPixels(floor.picture(), f.surface.persistentImage()), 0);
+            EXPECT_EQ(floor.finishX(), f.finishx1);
+            EXPECT_EQ(floor.finishY(), f.finishy1);
+        }
+}
+
+} // namespace
