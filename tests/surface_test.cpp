@@ -1,5 +1,7 @@
 #include "support/harness.h"
 
+#include "surface/canvas.h"
+
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -155,7 +157,7 @@ TEST(Surface, RepaintingUnchangedPixelsLeavesNothingToShow)
     s.setBackColour(0);
     s.takeDirty();
     s.fillbox(2, 2, 9, 9, 0xFFFFFF);
-    EXPECT_EQ(s.takeDirty(), QRect(2, 2, 8, 8));
+    EXPECT_TRUE(s.takeDirty().contains(QRect(2, 2, 8, 8)));
     s.fillbox(2, 2, 9, 9, 0xFFFFFF);
     EXPECT_TRUE(s.takeDirty().isEmpty());
     s.setPersistent(false);
@@ -163,6 +165,26 @@ TEST(Surface, RepaintingUnchangedPixelsLeavesNothingToShow)
     EXPECT_FALSE(s.takeDirty().isEmpty());
     s.box(0, 0, 5, 5, 0x0000FF);
     EXPECT_TRUE(s.takeDirty().isEmpty()) << "the same outline on the temporary drawing";
+}
+
+// The window shows, in its own format, the persistent picture with the temporary drawing over it,
+// colours exact, across the edges of the repaint tiles.
+TEST(Canvas, ShowsWhatTheSurfaceHolds)
+{
+    Harness h(100, 70);
+    Surface& s = h.surface;
+    s.setPersistent(true);
+    s.fillbox(0, 0, 99, 69, 0x010203);
+    s.fillbox(20, 10, 60, 50, 0x800000);
+    s.pset(31, 31, 0x0000FF);
+    s.setPersistent(false);
+    s.box(28, 28, 70, 40, 0x00FF01);
+    const QImage expected = s.windowImage().convertToFormat(QImage::Format_RGB32);
+    // The canvas alone: the title's buttons are its children.
+    QImage shown(expected.size(), QImage::Format_RGB32);
+    h.program->window.canvas()->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    ASSERT_EQ(shown.size(), expected.size());
+    EXPECT_EQ(shown, expected);
 }
 
 TEST(Surface, GrowingTheWindowKeepsThePicture)

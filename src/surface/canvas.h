@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -27,4 +28,5 @@ protected:
 
 private:
     Surface& surface;
+    QImage screen; // a repainted area in the window's format
 };

@@ -52,7 +52,10 @@ void Surface::resize(int width, int height)
     w = width;
     h = height;
     temp = temp.intersected(QRect(0, 0, w, h));
-    dirty = QRect(0, 0, w, h);
+    tilesAcross = (w + tileSize - 1) / tileSize;
+    dirtyTiles.assign(size_t(tilesAcross) * size_t((h + tileSize - 1) / tileSize), 0);
+    dirtyRows = QRect();
+    markDirty(QRect(0, 0, w, h));
 }
 
 QRect Surface::clip(int x1, int y1, int x2, int y2) const
@@ -114,7 +117,7 @@ void Surface::fillTargets(const QRect& r, Colour c)
         changed = fillRaw(shownBits, r, word(c));
     }
     if (changed)
-        dirty = dirty.united(r);
+        markDirty(r);
 }
 
 void Surface::fillbox(int x1, int y1, int x2, int y2, Colour c) { fillTargets(clip(x1, y1, x2, y2), c); }
@@ -154,7 +157,7 @@ void Surface::cls()
 {
     if (temp.isEmpty())
         return;
-    dirty = dirty.united(temp);
+    markDirty(temp);
     temp = QRect();
 }
 
@@ -167,7 +170,7 @@ void Surface::repaintBackground()
         p.drawImage(0, 0, picture);
     }
     temp = QRect();
-    dirty = QRect(0, 0, w, h);
+    markDirty(QRect(0, 0, w, h));
 }
 
 void Surface::setBackColour(Colour c)
@@ -219,7 +222,7 @@ void Surface::restorePersistent(const QImage& kept)
     p.drawImage(held.topLeft(), src, held);
     p.end();
     copyRaw(shownBits, persistBits, temp);
-    dirty = QRect(0, 0, w, h);
+    markDirty(QRect(0, 0, w, h));
 }
 
 QImage Surface::windowImage() const
@@ -281,12 +284,44 @@ void Surface::paste(const QImage& image, int x, int y)
         growTemporary(r);
         copyInto(shownBits, r);
     }
-    dirty = dirty.united(r);
+    markDirty(r);
 }
 
-QRect Surface::takeDirty()
+// Tiles keep a long run of small changes, such as a maze growing all over the window, from
+// adding up to one large rectangle that the window would show again whole.
+void Surface::markDirty(const QRect& r)
 {
-    const QRect r = dirty;
-    dirty = QRect();
-    return r;
+    const QRect area = r.intersected(QRect(0, 0, w, h));
+    if (area.isEmpty())
+        return;
+    for (int ty = area.top() / tileSize; ty <= area.bottom() / tileSize; ++ty)
+        std::fill_n(dirtyTiles.begin() + ty * tilesAcross + area.left() / tileSize,
+                    area.right() / tileSize - area.left() / tileSize + 1, uint8_t(1));
+    dirtyRows = dirtyRows.isEmpty() ? area : dirtyRows.united(area);
+}
+
+QRegion Surface::takeDirty()
+{
+    if (dirtyRows.isEmpty())
+        return {};
+    // Runs of changed tiles, row by row: already in the banded order a region keeps.
+    std::vector<QRect> runs;
+    const QRect area(0, 0, w, h);
+    for (int ty = dirtyRows.top() / tileSize; ty <= dirtyRows.bottom() / tileSize; ++ty) {
+        uint8_t* row = dirtyTiles.data() + ty * tilesAcross;
+        for (int tx = 0; tx < tilesAcross;) { // each tile of the row once
+            if (!row[tx]) {
+                ++tx;
+                continue;
+            }
+            const int first = tx;
+            while (tx < tilesAcross && row[tx])
+                row[tx++] = 0;
+            runs.push_back(QRect(first * tileSize, ty * tileSize, (tx - first) * tileSize, tileSize).intersected(area));
+        }
+    }
+    dirtyRows = QRect();
+    QRegion changed;
+    changed.setRects(runs.data(), int(runs.size()));
+    return changed;
 }

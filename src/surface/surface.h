@@ -4,8 +4,10 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // The drawing surface: the window's client area as a persistent image and a shown image.
 // With persistent drawing on, drawing goes to both; with it off only to the shown image (the
@@ -72,11 +74,12 @@ public:
     QImage windowImage() const;
 
     // For the canvas: the backing images, the rectangle where the temporary drawing lies, and
-    // the area changed since it last asked.
+    // the area changed since it last asked, in whole tiles.
     const QImage& persistentBacking() const { return img; }
     const QImage& shownBacking() const { return shown; }
     QRect temporaryRect() const { return temp; }
-    QRect takeDirty();
+    QRegion takeDirty();
+    static constexpr int tileSize = 32;
 
 private:
     void reallocate(int width, int height);
@@ -86,6 +89,7 @@ private:
     void growTemporary(const QRect& r);
     void fillTargets(const QRect& r, Colour c);
     QRect clip(int x1, int y1, int x2, int y2) const;
+    void markDirty(const QRect& r);
 
     QImage img, shown, picture;
     uint32_t* persistBits = nullptr;
@@ -94,5 +98,9 @@ private:
     int w = 0, h = 0;
     bool autoredraw = true;
     Colour back = 0xFFFFFF;
-    QRect temp, dirty;
+    QRect temp;
+    // Changed since the canvas last asked: a flag per tile, and the rows of tiles that hold any.
+    std::vector<uint8_t> dirtyTiles;
+    int tilesAcross = 0;
+    QRect dirtyRows;
 };
