@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 constexpr uint32_t word(Colour c) { return 0xFF000000u | (uint32_t(c) & 0xFFFFFFu); }
@@ -54,7 +55,8 @@ void Surface::resize(int width, int height)
     temp = temp.intersected(QRect(0, 0, w, h));
     tilesAcross = (w + tileSize - 1) / tileSize;
     dirtyTiles.assign(size_t(tilesAcross) * size_t((h + tileSize - 1) / tileSize), 0);
-    dirtyRows = QRect();
+    dirtyTop = std::numeric_limits<int>::max();
+    dirtyBottom = -1;
     markDirty(QRect(0, 0, w, h));
 }
 
@@ -288,26 +290,29 @@ void Surface::paste(const QImage& image, int x, int y)
 }
 
 // Tiles keep a long run of small changes, such as a maze growing all over the window, from
-// adding up to one large rectangle that the window would show again whole.
+// adding up to one large rectangle that the window would show again whole. Marking costs a few
+// stores: the solver marks one pixel on almost every pass.
 void Surface::markDirty(const QRect& r)
 {
-    const QRect area = r.intersected(QRect(0, 0, w, h));
-    if (area.isEmpty())
+    const int left = std::max(r.left(), 0), top = std::max(r.top(), 0);
+    const int right = std::min(r.right(), w - 1), bottom = std::min(r.bottom(), h - 1);
+    if (left > right || top > bottom)
         return;
-    for (int ty = area.top() / tileSize; ty <= area.bottom() / tileSize; ++ty)
-        std::fill_n(dirtyTiles.begin() + ty * tilesAcross + area.left() / tileSize,
-                    area.right() / tileSize - area.left() / tileSize + 1, uint8_t(1));
-    dirtyRows = dirtyRows.isEmpty() ? area : dirtyRows.united(area);
+    const int tx0 = left / tileSize, tx1 = right / tileSize, ty0 = top / tileSize, ty1 = bottom / tileSize;
+    for (int ty = ty0; ty <= ty1; ++ty)
+        std::fill_n(dirtyTiles.data() + ty * tilesAcross + tx0, tx1 - tx0 + 1, uint8_t(1));
+    dirtyTop = std::min(dirtyTop, ty0);
+    dirtyBottom = std::max(dirtyBottom, ty1);
 }
 
 QRegion Surface::takeDirty()
 {
-    if (dirtyRows.isEmpty())
+    if (dirtyTop > dirtyBottom)
         return {};
     // Runs of changed tiles, row by row: already in the banded order a region keeps.
     std::vector<QRect> runs;
     const QRect area(0, 0, w, h);
-    for (int ty = dirtyRows.top() / tileSize; ty <= dirtyRows.bottom() / tileSize; ++ty) {
+    for (int ty = dirtyTop; ty <= dirtyBottom; ++ty) {
         uint8_t* row = dirtyTiles.data() + ty * tilesAcross;
         for (int tx = 0; tx < tilesAcross;) { // each tile of the row once
             if (!row[tx]) {
@@ -320,7 +325,8 @@ QRegion Surface::takeDirty()
             runs.push_back(QRect(first * tileSize, ty * tileSize, (tx - first) * tileSize, tileSize).intersected(area));
         }
     }
-    dirtyRows = QRect();
+    dirtyTop = std::numeric_limits<int>::max();
+    dirtyBottom = -1;
     QRegion changed;
     changed.setRects(runs.data(), int(runs.size()));
     return changed;

@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QString>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // The drawing surface: the window's client area as a persistent image and a shown image.
@@ -99,8 +100,9 @@ private:
     bool autoredraw = true;
     Colour back = 0xFFFFFF;
     QRect temp;
-    // Changed since the canvas last asked: a flag per tile, and the rows of tiles that hold any.
+    // Changed since the canvas last asked: a flag per tile, and the first and last row of tiles
+    // that hold any.
     std::vector<uint8_t> dirtyTiles;
     int tilesAcross = 0;
-    QRect dirtyRows;
+    int dirtyTop = std::numeric_limits<int>::max(), dirtyBottom = -1;
 };
