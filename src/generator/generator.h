@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surface/colour.h"
+#include "surface/controls.h"
 
 class Form;
 
@@ -120,6 +121,9 @@ private:
     // Shared blocks of the maze commands.
     void underpassLength();
     void endpointOption();
+
+    // The generator's own items of the turn's menus, set only when they could change.
+    MenuUpdate<1> makingMenus;
 
     Form& f;
 };
