@@ -57,7 +57,6 @@ TEST(TextFiles, ReadersTakeOneItemAtATimeAndStopCleanlyAtTheEnd)
     Harness h(40, 30);
     TextFiles& io = h.f.io;
     writeBytes("p.txt", "3\n1,9999,88\r\n,x2,5a");
-    ASSERT_TRUE(io.openInput(2, QStringLiteral("p.txt")));
     using R = TextFiles::Read;
     const struct
     {
@@ -67,11 +66,17 @@ TEST(TextFiles, ReadersTakeOneItemAtATimeAndStopCleanlyAtTheEnd)
     } expected[] = {{R::Number, 3, true}, {R::Number, 1, false}, {R::Number, 9999, false}, {R::Number, 88, true},
                     {R::Empty, 0, false}, {R::Other, 0, false},  {R::Other, 5, true},      {R::End, 0, true},
                     {R::End, 0, true}};
-    for (const auto& e : expected) {
-        const R r = io.readItem(2);
-        EXPECT_EQ(r.kind, e.kind);
-        EXPECT_EQ(r.value, e.value);
-        EXPECT_EQ(r.endsLine, e.endsLine);
+    // Read as text, and from the items of a file kept in memory, first read and then kept.
+    for (const int way : {0, 1, 2}) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(way == 0 ? io.openInput(2, QStringLiteral("p.txt")) : io.openInputCached(2, QStringLiteral("p.txt")));
+        for (const auto& e : expected) {
+            EXPECT_EQ(io.atEnd(2), e.kind == R::End);
+            const R r = io.readItem(2);
+            EXPECT_EQ(r.kind, e.kind);
+            EXPECT_EQ(r.value, e.value);
+            EXPECT_EQ(r.endsLine, e.endsLine);
+        }
     }
     EXPECT_FALSE(io.openInput(3, QStringLiteral("missing.txt")));
     EXPECT_EQ(io.readItem(3).kind, R::End) << "a number that is not open reads as the end";

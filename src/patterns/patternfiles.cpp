@@ -2,6 +2,7 @@
 
 #include "form/form.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -28,7 +29,15 @@ bool known(int mazetype, int direction)
 
 QString Patterns::patternfile(int mazetype, int direction)
 {
-    return known(mazetype, direction) ? QString::fromLatin1(fileNames[mazetype][direction - 1]) : QString();
+    // Made once: the generator opens a pattern at almost every step.
+    static const auto names = [] {
+        std::array<std::array<QString, 4>, 3> made;
+        for (int kind = 0; kind < 3; ++kind)
+            for (int d = 0; d < 4; ++d)
+                made[size_t(kind)][size_t(d)] = QString::fromLatin1(fileNames[kind][d]);
+        return made;
+    }();
+    return known(mazetype, direction) ? names[size_t(mazetype)][size_t(direction - 1)] : QString();
 }
 
 QString Patterns::scratchfile(int mazetype, int direction)
