@@ -71,14 +71,15 @@ TEST(Palette, DefaultRolesAndSlotLists)
     EXPECT_EQ(p.ui.Check(31).caption(), QStringLiteral("Border Color"));
 }
 
-// The colour classes as a plain scan of the slots finds them.
-std::array<bool, 3> scannedClasses(const State& s, Colour c)
+// The colour classes and the palette entry of a colour as a plain scan of the slots finds them.
+std::array<int, 4> scannedClasses(const State& s, Colour c)
 {
-    std::array<bool, 3> found{c == int(s.backextra), false, false};
-    for (int k = 1; k <= 16; ++k) {
+    std::array<int, 4> found{c == int(s.backextra), 0, 0, 0};
+    for (int k = 16; k >= 1; --k) {
         found[0] = found[0] || s.back(k) == c;
         found[1] = found[1] || s.border(k) == c;
         found[2] = found[2] || int(s.maze(k)) == c;
+        found[3] = s.color(k) == c ? k : found[3];
     }
     return found;
 }
@@ -93,6 +94,7 @@ TEST(ColourClasses, AnswerAsAScanOfTheSlotsForEveryValue)
         [](Form& f) { f.palette.beginpalette(); },
         [&](Form& f) {
             for (int k = 1; k <= 16; ++k) {
+                f.color(k) = anyInt();
                 f.back(k) = anyInt();
                 f.border(k) = anyInt();
                 f.maze(k) = anyInt();
@@ -102,6 +104,7 @@ TEST(ColourClasses, AnswerAsAScanOfTheSlotsForEveryValue)
         // One colour in several lists, -1 and the extremes in slots, runs of near colours.
         [&](Form& f) {
             for (int k = 1; k <= 16; ++k) {
+                f.color(k) = k % 2 == 0 ? -1 : 0x10 + k / 4; // one colour in several entries
                 f.back(k) = k % 3 == 0 ? -1 : 0x10 + k;
                 f.border(k) = k % 4 == 0 ? std::numeric_limits<int>::min() : 0x10 + 2 * k;
                 f.maze(k) = k % 5 == 0 ? std::numeric_limits<int>::max() : (k << 24) + pixel() % 2;
@@ -118,17 +121,19 @@ TEST(ColourClasses, AnswerAsAScanOfTheSlotsForEveryValue)
         for (int c = 300; c <= 331; ++c)
             asked.push_back(c);
         for (int k = 1; k <= 16; ++k) {
-            const Colour slots[] = {h.f.back(k), h.f.border(k), int(h.f.maze(k)), int(h.f.backextra)};
+            const Colour slots[] = {h.f.color(k), h.f.back(k), h.f.border(k), int(h.f.maze(k)), int(h.f.backextra)};
             for (const Colour c : slots)
                 asked.insert(asked.end(), {Colour(unsigned(c) - 1u), c, Colour(unsigned(c) + 1u)});
         }
         for (int i = 0; i < 2000; ++i)
             asked.insert(asked.end(), {pixel(), anyInt()});
         for (const Colour c : asked) {
-            const std::array<bool, 3> expected = scannedClasses(h.f, c);
-            ASSERT_EQ(h.f.isBackground(c), expected[0]) << c;
-            ASSERT_EQ(h.f.isBorder(c), expected[1]) << c;
-            ASSERT_EQ(h.f.isMaze(c), expected[2]) << c;
+            const std::array<int, 4> expected = scannedClasses(h.f, c);
+            ASSERT_EQ(h.f.isBackground(c), expected[0] != 0) << c;
+            ASSERT_EQ(h.f.isBorder(c), expected[1] != 0) << c;
+            ASSERT_EQ(h.f.isMaze(c), expected[2] != 0) << c;
+            ASSERT_EQ(h.f.isFreeGround(c), expected[0] != 0 && expected[2] == 0) << c;
+            ASSERT_EQ(h.f.paletteEntry(c), expected[3]) << c;
         }
     }
 }
@@ -160,6 +165,13 @@ TEST(ColourClasses, FollowEveryWriteOfASlotAtOnce)
     EXPECT_TRUE(f.isMaze(0)) << "a cleared slot reads as 0";
     const Var cleared = f.maze(3);
     EXPECT_TRUE(cleared.isEmpty());
+
+    EXPECT_EQ(f.paletteEntry(red), 13);
+    f.color(5) = red;
+    EXPECT_EQ(f.paletteEntry(red), 5) << "the first entry of a colour wins";
+    f.color(5) = 0x123456;
+    EXPECT_EQ(f.paletteEntry(red), 13);
+    EXPECT_EQ(f.paletteEntry(0x123456), 5);
 }
 
 TEST(Palette, TheLastBoxOfARoleCannotBeClickedOver)

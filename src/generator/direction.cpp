@@ -1,6 +1,4 @@
-#include "generator.h"
-
-#include "form/form.h"
+#include "turnpieces.h"
 
 namespace {
 
@@ -25,11 +23,6 @@ QString itemText(int item)
 }
 
 } // namespace
-
-int Generator::randomDirection()
-{
-    return int(4 * f.platform.rnd()) + 1;
-}
 
 void Generator::chooseDirection()
 {

@@ -1,15 +1,4 @@
-#include "generator.h"
-
-#include "form/form.h"
-
-// Moves the head k steps of (movedx, movedy); negative k moves it back.
-void Generator::stepHead(int k)
-{
-    f.cellx1 += k * f.movedx;
-    f.cellx2 += k * f.movedx;
-    f.celly1 += k * f.movedy;
-    f.celly2 += k * f.movedy;
-}
+#include "turnpieces.h"
 
 // The square k steps ahead is free: its probe on the leading edge is free ground, and while the
 // whole square is checked, so is every pixel of it grown by one.
@@ -17,7 +6,7 @@ bool Generator::freeAhead(int k) const
 {
     const int dx = k * f.movedx, dy = k * f.movedy;
     const Colour probe = f.surface.point(f.edgex + dx, f.edgey + dy);
-    if (!f.isBackground(probe) || f.isMaze(probe))
+    if (!f.isFreeGround(probe))
         return false;
     return f.imported != 1 || freeSquare(f.cellx1 + dx - 1, f.celly1 + dy - 1, f.cellx2 + dx + 1, f.celly2 + dy + 1);
 }
@@ -44,7 +33,7 @@ Generator::Stage Generator::pipeWanderTest(bool& moveOn)
     moveOn = true;
     Surface& s = f.surface;
     const int dx = f.movedx, dy = f.movedy;
-    const auto free = [this](Colour c) { return f.isBackground(c) && !f.isMaze(c); };
+    const auto free = [this](Colour c) { return f.isFreeGround(c); };
     if (!free(s.point(f.edgex + 2 * dx, f.edgey + 2 * dy)) || !free(s.point(f.edgex + dx, f.edgey + dy)))
         return Stage::Menus;
     if (f.imported == 1)

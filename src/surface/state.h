@@ -114,11 +114,12 @@ struct State
     Var savedrawoff;
     QString patsetname;
 
-    // Colour palette: entry k is 1..16. A background, border or maze slot is written through a
-    // handle that builds the colour classes again, so every test after it sees the new palette.
+    // Colour palette: entry k is 1..16. A colour, background, border or maze slot is written
+    // through a handle that builds the colour classes again, so every test after it sees the new
+    // palette.
     class ColourSlot;
     class MazeSlot;
-    int& color(int k) { return colors[size_t(k - 1)]; }
+    ColourSlot color(int k);
     ColourSlot back(int k);
     ColourSlot border(int k);
     MazeSlot maze(int k);
@@ -141,6 +142,14 @@ struct State
     }
     bool isBorder(Colour c) const { return classes.of(c) & ColourClassTable::Border; }
     bool isMaze(Colour c) const { return classes.of(c) & ColourClassTable::Maze; }
+    // The first palette entry k whose colour is c; 0 when there is none.
+    int paletteEntry(Colour c) const { return classes.entry(c); }
+    // Background that no passage holds: ground a maze may still take. One lookup for both tests.
+    bool isFreeGround(Colour c) const
+    {
+        const uint8_t k = classes.of(c);
+        return !(k & ColourClassTable::Maze) && ((k & ColourClassTable::Background) || c == int(backextra));
+    }
 
 private:
     void paletteChanged();
@@ -149,7 +158,7 @@ private:
     ColourClassTable classes;
 };
 
-// A background or border slot, written through State.
+// A colour, background or border slot, written through State.
 class State::ColourSlot
 {
 public:
@@ -157,8 +166,11 @@ public:
     operator int() const { return v; }
     ColourSlot& operator=(int c)
     {
-        v = c;
-        s.paletteChanged();
+        // The palette upkeep of every drawing turn writes every slot again.
+        if (c != v) {
+            v = c;
+            s.paletteChanged();
+        }
         return *this;
     }
     ColourSlot& operator=(const ColourSlot& o) { return *this = int(o); }
@@ -176,9 +188,11 @@ public:
     MazeSlot(Var& slot, State& owner) : Var(slot), v(slot), s(owner) {}
     template <class T> MazeSlot& operator=(T value)
     {
+        const int before = int(v);
         v = value;
         Var::operator=(v);
-        s.paletteChanged();
+        if (int(v) != before)
+            s.paletteChanged();
         return *this;
     }
     MazeSlot& operator=(const MazeSlot& o) { return *this = static_cast<const Var&>(o); }
@@ -194,6 +208,7 @@ private:
     State& s;
 };
 
+inline State::ColourSlot State::color(int k) { return {colors[size_t(k - 1)], *this}; }
 inline State::ColourSlot State::back(int k) { return {backs[size_t(k - 1)], *this}; }
 inline State::ColourSlot State::border(int k) { return {borders[size_t(k - 1)], *this}; }
 inline State::MazeSlot State::maze(int k) { return {mazes[size_t(k - 1)], *this}; }
@@ -205,5 +220,6 @@ inline void State::paletteChanged()
         classes.add(backs[size_t(k)], ColourClassTable::Background);
         classes.add(borders[size_t(k)], ColourClassTable::Border);
         classes.add(int(mazes[size_t(k)]), ColourClassTable::Maze);
+        classes.addEntry(colors[size_t(k)], k + 1);
     }
 }

@@ -55,12 +55,31 @@ void Surface::resize(int width, int height)
     dirty = QRect(0, 0, w, h);
 }
 
+// Plain arithmetic rather than QRect's own operators, which are calls into Qt: a working loop
+// fills a few small boxes every turn.
 QRect Surface::clip(int x1, int y1, int x2, int y2) const
 {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    return QRect(QPoint(x1, y1), QPoint(x2, y2)).intersected(QRect(0, 0, w, h));
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, w - 1);
+    y2 = std::min(y2, h - 1);
+    return x1 > x2 || y1 > y2 ? QRect() : QRect(QPoint(x1, y1), QPoint(x2, y2));
 }
+
+namespace {
+// QRect::united for rectangles that are null or hold at least one pixel.
+QRect unite(const QRect& a, const QRect& b)
+{
+    if (a.isNull())
+        return b;
+    if (b.isNull())
+        return a;
+    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                 QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+} // namespace
 
 bool Surface::fillRaw(uint32_t* bits, const QRect& r, uint32_t value)
 {
@@ -106,15 +125,15 @@ void Surface::fillTargets(const QRect& r, Colour c)
     bool changed;
     if (autoredraw) {
         changed = fillRaw(persistBits, r, word(c));
-        const QRect overTemp = r.intersected(temp);
-        if (!overTemp.isEmpty())
-            changed = fillRaw(shownBits, overTemp, word(c)) || changed;
+        if (!temp.isEmpty())
+            if (const QRect overTemp = r.intersected(temp); !overTemp.isEmpty())
+                changed = fillRaw(shownBits, overTemp, word(c)) || changed;
     } else {
         growTemporary(r);
         changed = fillRaw(shownBits, r, word(c));
     }
     if (changed)
-        dirty = dirty.united(r);
+        dirty = unite(dirty, r);
 }
 
 void Surface::fillbox(int x1, int y1, int x2, int y2, Colour c) { fillTargets(clip(x1, y1, x2, y2), c); }

@@ -10,7 +10,7 @@ bool Underpass::passage(int x, int y) const
 bool Underpass::freeGround(int x, int y) const
 {
     const Colour c = f.surface.point(x, y);
-    return f.isBackground(c) && !f.isMaze(c);
+    return f.isFreeGround(c);
 }
 
 bool Underpass::grownAll(int x1, int y1, int x2, int y2, int m, bool passageToo) const
