@@ -25,9 +25,10 @@ void Generator::notrap1()
         // painted or border connector does.
         int closed = 0;
         for (const Side& s : sides) {
-            const Colour far = P(x1 + 2 * s.dx * w, y1 + 2 * s.dy * h);
-            const Colour connector = P(x1 + s.dx * w, y1 + s.dy * h);
-            if ((!f.isMaze(far) && !f.isBackground(far)) || f.isMaze(connector) || f.isBorder(connector))
+            const uint8_t far = f.classesOf(P(x1 + 2 * s.dx * w, y1 + 2 * s.dy * h));
+            const uint8_t connector = f.classesOf(P(x1 + s.dx * w, y1 + s.dy * h));
+            if (!(far & (ColourClassTable::Maze | ColourClassTable::Background)) ||
+                (connector & (ColourClassTable::Maze | ColourClassTable::Border)))
                 ++closed;
         }
         if (closed == 4)

@@ -292,6 +292,33 @@ QImage Bmp::decode(const QByteArray& bytes)
     return image;
 }
 
+QImage Bmp::readSnapshot(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > maxPixels * 4 + (1 << 20))
+        return {};
+    const QByteArray bytes = in.readAll();
+    const Bytes b(bytes);
+    constexpr int64_t headerEnd = fileHeaderSize + 40;
+    if (!b.has(0, headerEnd) || b.u8(0) != 'B' || b.u8(1) != 'M' || b.u32(14) != 40 || b.u16(26) != 1 ||
+        b.u16(28) != 24 || b.u32(30) != Rgb)
+        return {};
+    const int64_t width = b.s32(18), rows = b.s32(22), offset = b.u32(10);
+    if (width <= 0 || rows <= 0 || width > maxSide || rows > maxSide || offset < headerEnd)
+        return {};
+    const int64_t stride = (width * 3 + 3) / 4 * 4;
+    if (!b.has(offset, stride * rows))
+        return {};
+    QImage image(int(width), int(rows), QImage::Format_RGBX8888);
+    for (int64_t y = 0; y < rows; ++y) { // stored bottom-up
+        const uint8_t* from = b.data + offset + (rows - 1 - y) * stride;
+        auto* to = reinterpret_cast<uint32_t*>(image.scanLine(int(y)));
+        for (int64_t x = 0; x < width; ++x, from += 3) // blue, green, red into 0xFFBBGGRR
+            to[x] = 0xFF000000u | uint32_t(from[0]) << 16 | uint32_t(from[1]) << 8 | uint32_t(from[2]);
+    }
+    return image;
+}
+
 QImage Bmp::read(const QString& file)
 {
     QFile in(file);

@@ -19,4 +19,9 @@ QImage decode(const QByteArray& bytes);
 // The same for a file; a null image also when it is missing or cannot be read.
 QImage read(const QString& file);
 
+// A plain 24-bit picture with the 40-byte header, as the surface writes its working snapshots, in
+// the surface's own pixel format; a null image for any other file, which the caller then reads
+// the long way. The generator puts its base picture back this way at the start of every maze.
+QImage readSnapshot(const QString& file);
+
 } // namespace Bmp

@@ -144,11 +144,16 @@ struct State
     bool isMaze(Colour c) const { return classes.of(c) & ColourClassTable::Maze; }
     // The first palette entry k whose colour is c; 0 when there is none.
     int paletteEntry(Colour c) const { return classes.entry(c); }
-    // Background that no passage holds: ground a maze may still take. One lookup for both tests.
+    // The classes of c as a mask of ColourClassTable's values, the extra background included:
+    // one lookup for a test that asks about more than one class.
+    uint8_t classesOf(Colour c) const
+    {
+        return classes.of(c) | (c == int(backextra) ? ColourClassTable::Background : 0);
+    }
+    // Background that no passage holds: ground a maze may still take.
     bool isFreeGround(Colour c) const
     {
-        const uint8_t k = classes.of(c);
-        return !(k & ColourClassTable::Maze) && ((k & ColourClassTable::Background) || c == int(backextra));
+        return (classesOf(c) & (ColourClassTable::Background | ColourClassTable::Maze)) == ColourClassTable::Background;
     }
 
 private:
@@ -213,13 +218,3 @@ inline State::ColourSlot State::back(int k) { return {backs[size_t(k - 1)], *thi
 inline State::ColourSlot State::border(int k) { return {borders[size_t(k - 1)], *this}; }
 inline State::MazeSlot State::maze(int k) { return {mazes[size_t(k - 1)], *this}; }
 
-inline void State::paletteChanged()
-{
-    classes.clear();
-    for (int k = 0; k < 16; ++k) { // every slot of the three lists
-        classes.add(backs[size_t(k)], ColourClassTable::Background);
-        classes.add(borders[size_t(k)], ColourClassTable::Border);
-        classes.add(int(mazes[size_t(k)]), ColourClassTable::Maze);
-        classes.addEntry(colors[size_t(k)], k + 1);
-    }
-}

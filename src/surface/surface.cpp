@@ -1,5 +1,7 @@
 #include "surface.h"
 
+#include "bmpfile.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
@@ -271,8 +273,11 @@ QByteArray Surface::snapshotBytes() const
 
 bool Surface::pasteSnapshot(const QString& file)
 {
-    QImageReader reader(file, "bmp");
-    const QImage loaded = reader.read();
+    QImage loaded = Bmp::readSnapshot(file);
+    if (loaded.isNull()) {
+        QImageReader reader(file, "bmp");
+        loaded = reader.read();
+    }
     if (loaded.isNull())
         return false;
     paste(loaded, 0, 0);
