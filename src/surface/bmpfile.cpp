@@ -1,9 +1,11 @@
 #include "bmpfile.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <cstdint>
 #include <vector>
 
@@ -292,13 +294,9 @@ QImage Bmp::decode(const QByteArray& bytes)
     return image;
 }
 
-QImage Bmp::readSnapshot(const QString& file)
+Bmp::Plain24 Bmp::plain24(const uchar* file, qint64 size)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly) || in.size() > maxPixels * 4 + (1 << 20))
-        return {};
-    const QByteArray bytes = in.readAll();
-    const Bytes b(bytes);
+    const Bytes b(QByteArray::fromRawData(reinterpret_cast<const char*>(file), size));
     constexpr int64_t headerEnd = fileHeaderSize + 40;
     if (!b.has(0, headerEnd) || b.u8(0) != 'B' || b.u8(1) != 'M' || b.u32(14) != 40 || b.u16(26) != 1 ||
         b.u16(28) != 24 || b.u32(30) != Rgb)
@@ -309,14 +307,22 @@ QImage Bmp::readSnapshot(const QString& file)
     const int64_t stride = (width * 3 + 3) / 4 * 4;
     if (!b.has(offset, stride * rows))
         return {};
-    QImage image(int(width), int(rows), QImage::Format_RGBX8888);
-    for (int64_t y = 0; y < rows; ++y) { // stored bottom-up
-        const uint8_t* from = b.data + offset + (rows - 1 - y) * stride;
-        auto* to = reinterpret_cast<uint32_t*>(image.scanLine(int(y)));
-        for (int64_t x = 0; x < width; ++x, from += 3) // blue, green, red into 0xFFBBGGRR
-            to[x] = 0xFF000000u | uint32_t(from[0]) << 16 | uint32_t(from[1]) << 8 | uint32_t(from[2]);
+    return {int(width), int(rows), offset, stride};
+}
+
+void Bmp::Plain24::row(const uchar* file, int y, int x0, int n, uint32_t* to) const
+{
+    const uchar* from = file + offset + qint64(rows - 1 - y) * stride + qint64(x0) * 3;
+    // Blue, green, red into 0xFFBBGGRR: four bytes at a time, byte-swapped, while a fourth byte of
+    // the row is there to read.
+    int x = 0;
+    for (; x + 1 < n; ++x, from += 3) {
+        uint32_t word;
+        std::memcpy(&word, from, 4);
+        to[x] = 0xFF000000u | qFromBigEndian(word) >> 8;
     }
-    return image;
+    for (; x < n; ++x, from += 3) // the last pixel
+        to[x] = 0xFF000000u | uint32_t(from[0]) << 16 | uint32_t(from[1]) << 8 | uint32_t(from[2]);
 }
 
 QImage Bmp::read(const QString& file)

@@ -3,6 +3,7 @@
 #include "bmpfile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -271,30 +272,14 @@ QByteArray Surface::snapshotBytes() const
     return bytes;
 }
 
-bool Surface::pasteSnapshot(const QString& file)
+template <class Rows> void Surface::pasteRows(int x, int y, int width, int height, Rows rows)
 {
-    QImage loaded = Bmp::readSnapshot(file);
-    if (loaded.isNull()) {
-        QImageReader reader(file, "bmp");
-        loaded = reader.read();
-    }
-    if (loaded.isNull())
-        return false;
-    paste(loaded, 0, 0);
-    return true;
-}
-
-void Surface::paste(const QImage& image, int x, int y)
-{
-    const QImage src = image.convertToFormat(pixelFormat);
-    const QRect r = QRect(x, y, src.width(), src.height()).intersected(QRect(0, 0, w, h));
+    const QRect r = QRect(x, y, width, height).intersected(QRect(0, 0, w, h));
     if (r.isEmpty())
         return;
     auto copyInto = [&](uint32_t* bits, const QRect& part) {
-        for (int row = part.top(); row <= part.bottom(); ++row) {
-            const auto* from = reinterpret_cast<const uint32_t*>(src.constScanLine(row - y)) + (part.left() - x);
-            std::copy_n(from, part.width(), bits + size_t(row) * stride + size_t(part.left()));
-        }
+        for (int row = part.top(); row <= part.bottom(); ++row)
+            rows(row - y, part.left() - x, part.width(), bits + size_t(row) * stride + size_t(part.left()));
     };
     if (autoredraw) {
         copyInto(persistBits, r);
@@ -306,6 +291,33 @@ void Surface::paste(const QImage& image, int x, int y)
         copyInto(shownBits, r);
     }
     dirty = dirty.united(r);
+}
+
+bool Surface::pasteSnapshot(const QString& file)
+{
+    // A snapshot as the surface writes it goes straight from the file's bytes into the images.
+    QFile in(file);
+    if (in.open(QIODevice::ReadOnly))
+        if (const uchar* bytes = in.map(0, in.size()))
+            if (const Bmp::Plain24 plain = Bmp::plain24(bytes, in.size()); plain.valid()) {
+                pasteRows(0, 0, plain.width, plain.rows,
+                          [&](int y, int x0, int n, uint32_t* to) { plain.row(bytes, y, x0, n, to); });
+                return true;
+            }
+    QImageReader reader(file, "bmp");
+    const QImage loaded = reader.read();
+    if (loaded.isNull())
+        return false;
+    paste(loaded, 0, 0);
+    return true;
+}
+
+void Surface::paste(const QImage& image, int x, int y)
+{
+    const QImage src = image.convertToFormat(pixelFormat);
+    pasteRows(x, y, src.width(), src.height(), [&src](int row, int x0, int n, uint32_t* to) {
+        std::copy_n(reinterpret_cast<const uint32_t*>(src.constScanLine(row)) + x0, n, to);
+    });
 }
 
 QRect Surface::takeDirty()

@@ -108,6 +108,9 @@ private:
     void copyRaw(uint32_t* to, const uint32_t* from, const QRect& r);
     void growTemporary(const QRect& r);
     void fillTargets(const QRect& r, Colour c);
+    // Lays width x height pixels at (x, y), clipped; rows(row, x0, n, to) puts the picture's pixels
+    // x0 to x0 + n - 1 of that row at to.
+    template <class Rows> void pasteRows(int x, int y, int width, int height, Rows rows);
     QRect clip(int x1, int y1, int x2, int y2) const;
 
     QImage img, shown, picture;
