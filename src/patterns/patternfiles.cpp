@@ -2,17 +2,11 @@
 
 #include "form/form.h"
 
-#include <array>
 #include <cmath>
 
 namespace {
 
 // By maze kind (0 regular, 1 3d-pipe, 2 3d) and direction; bare names in the working folder.
-const char* const fileNames[3][4] = {
-    {"Left.pt", "Right.pt", "up.pt", "down.pt"},
-    {"3dpipeLeft.pt", "3dpipeRight.pt", "3dpipeup.pt", "3dpipedown.pt"},
-    {"3dLeft.pt", "3dRight.pt", "3dup.pt", "3ddown.pt"},
-};
 const char* const scratchNames[3][4] = {
     {"left2.pt", "right2.pt", "up2.pt", "down2.pt"},
     {"3dpipeleft2.pt", "3dpiperight2.pt", "3dpipeup2.pt", "3dpipedown2.pt"},
@@ -29,15 +23,15 @@ bool known(int mazetype, int direction)
 
 QString Patterns::patternfile(int mazetype, int direction)
 {
-    // Made once: the generator opens a pattern at almost every step.
-    static const auto names = [] {
-        std::array<std::array<QString, 4>, 3> made;
-        for (int kind = 0; kind < 3; ++kind)
-            for (int d = 0; d < 4; ++d)
-                made[size_t(kind)][size_t(d)] = QString::fromLatin1(fileNames[kind][d]);
-        return made;
-    }();
-    return known(mazetype, direction) ? names[size_t(mazetype)][size_t(direction - 1)] : QString();
+    // Texts of the program's own, which a copy shares without counting: the generator opens a
+    // pattern at almost every step.
+    static const QString names[3][4] = {
+        {QStringLiteral("Left.pt"), QStringLiteral("Right.pt"), QStringLiteral("up.pt"), QStringLiteral("down.pt")},
+        {QStringLiteral("3dpipeLeft.pt"), QStringLiteral("3dpipeRight.pt"), QStringLiteral("3dpipeup.pt"),
+         QStringLiteral("3dpipedown.pt")},
+        {QStringLiteral("3dLeft.pt"), QStringLiteral("3dRight.pt"), QStringLiteral("3dup.pt"), QStringLiteral("3ddown.pt")},
+    };
+    return known(mazetype, direction) ? names[mazetype][direction - 1] : QString();
 }
 
 QString Patterns::scratchfile(int mazetype, int direction)

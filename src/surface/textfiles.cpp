@@ -12,7 +12,10 @@ struct TextFiles::Slot
     std::unique_ptr<QFile> out;
     QByteArray in;
     qsizetype pos = 0;
-    std::shared_ptr<const Items> items;
+    // A cached file's items belong to the cache, so that opening one at almost every step costs
+    // no reference counting; a slot takes a share only once the cache lets go of them.
+    const Items* items = nullptr;
+    std::shared_ptr<const Items> kept;
     size_t next = 0;
     bool open = false, reading = false;
 };
@@ -66,29 +69,64 @@ bool TextFiles::openInputCached(int n, const QString& name)
     if (n < 1 || n > count)
         return false;
     Slot& s = *slots[size_t(n)];
-    if (const auto known = cache.constFind(name); known != cache.constEnd()) {
-        s.items = *known;
+    if (const Items* items = cached(name)) {
+        s.items = items;
     } else {
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly))
             return false;
         const QByteArray data = file.readAll();
-        auto items = std::make_shared<Items>();
+        auto read = std::make_shared<Items>();
         for (qsizetype pos = 0; pos < data.size();) // each read moves on by at least one byte
-            items->push_back(nextItem(data, pos));
-        s.items = std::move(items);
-        cache.insert(name, s.items);
+            read->push_back(nextItem(data, pos));
+        s.items = read.get();
+        cache.insert(name, std::move(read));
     }
     s.open = s.reading = true;
     return true;
 }
 
-void TextFiles::clearCache() { cache.clear(); }
+const TextFiles::Items* TextFiles::cached(const QString& name)
+{
+    for (const Known& k : known) // a few names: the table is emptied at sixteen
+        if (k.name.constData() == name.constData() && k.name.size() == name.size())
+            return k.items;
+    const auto found = cache.constFind(name);
+    if (found == cache.constEnd())
+        return nullptr;
+    if (known.size() >= 16)
+        known.clear();
+    known.push_back({name, found->get()});
+    return found->get();
+}
+
+// A file read from the cache goes on from the items it was opened with.
+void TextFiles::dropCached(const QString& name)
+{
+    const auto found = cache.constFind(name);
+    if (found == cache.constEnd())
+        return;
+    known.clear();
+    for (auto& s : slots)
+        if (s->items == found->get())
+            s->kept = *found;
+    cache.erase(found);
+}
+
+void TextFiles::clearCache()
+{
+    known.clear();
+    for (auto it = cache.cbegin(); it != cache.cend(); ++it) // every kept file
+        for (auto& s : slots)
+            if (s->items == it->get())
+                s->kept = *it;
+    cache.clear();
+}
 
 bool TextFiles::openWriting(int n, const QString& name, bool append)
 {
     close(n);
-    cache.remove(name);
+    dropCached(name);
     if (n < 1 || n > count)
         return false;
     auto out = std::make_unique<QFile>(name);
@@ -162,7 +200,7 @@ TextFiles::Replaced TextFiles::replaceFiles(const std::vector<FileBytes>& files)
         pending.push_back(std::move(out));
     }
     for (const FileBytes& file : files)
-        cache.remove(file.name);
+        dropCached(file.name);
     // The files not yet renamed when one fails are dropped with their writers.
     for (auto& out : pending)
         if (!out->commit())

@@ -85,6 +85,17 @@ private:
     Slot* slot(int n) const;
     bool openWriting(int n, const QString& name, bool append);
     static Read nextItem(const QByteArray& data, qsizetype& pos);
+    void dropCached(const QString& name);
+    const Items* cached(const QString& name);
     std::array<std::unique_ptr<Slot>, count + 1> slots;
     QHash<QString, std::shared_ptr<const Items>> cache;
+    // Names found in the cache before, matched by the text they share: the generator asks for
+    // the same few names at almost every step, and hashing a name costs more than the step's
+    // reads. A kept copy holds the shared text, so no other text can take its place.
+    struct Known
+    {
+        QString name;
+        const Items* items;
+    };
+    std::vector<Known> known;
 };
