@@ -83,6 +83,38 @@ TEST(TextFiles, ReadersTakeOneItemAtATimeAndStopCleanlyAtTheEnd)
     io.close(3);  // closing what is not open does nothing
 }
 
+// A file opened from memory reads on from what it was opened with, whatever happens to the kept
+// copy meanwhile; the next opening sees the file as it now is.
+TEST(TextFiles, AnOpenKeptFileReadsOnWhenItIsRewritten)
+{
+    Harness h(40, 30);
+    TextFiles& io = h.f.io;
+    writeBytes("k.txt", "1,2,3\r\n");
+    for (const bool cleared : {false, true}) {
+        SCOPED_TRACE(cleared);
+        ASSERT_TRUE(io.openInputCached(3, QStringLiteral("k.txt")));
+        ASSERT_TRUE(io.openInputCached(4, QStringLiteral("k.txt")));
+        EXPECT_EQ(io.readItem(3).value, 1);
+        if (cleared) {
+            io.clearCache();
+            writeBytes("k.txt", "4,5,6\r\n");
+        } else {
+            io.openOutput(2, QStringLiteral("k.txt"));
+            io.writeRecord(2, {4, 5, 6});
+            io.close(2);
+        }
+        EXPECT_EQ(io.readItem(3).value, 2);
+        EXPECT_EQ(io.readItem(4).value, 1);
+        EXPECT_EQ(io.readItem(3).value, 3);
+        EXPECT_TRUE(io.atEnd(3));
+        ASSERT_TRUE(io.openInputCached(3, QStringLiteral("k.txt")));
+        EXPECT_EQ(io.readItem(3).value, 4);
+        io.closeAll();
+        writeBytes("k.txt", "1,2,3\r\n");
+        io.clearCache();
+    }
+}
+
 TEST(TextFiles, AppendAddsAtTheEnd)
 {
     Harness h(40, 30);
