@@ -1,24 +1,34 @@
-// Making and solving full 3d-mazes and 3d-pipe-mazes on a full-HD surface at wall size 10:
-// headless, where the event pass does nothing, and in the offscreen window with real event passes
-// and painting.
+// Making and solving full 3d-mazes and 3d-pipe-mazes with short and long underpasses on a full-HD
+// surface at wall size 10: headless, where the event pass does nothing, in the offscreen window
+// with real event passes and painting, and the tight-loop floors of the same turns and passes.
+// Every iteration of a kind makes (or solves) the same maze from the same picture and seed; each
+// floor checks once that its turns or passes and its picture are the program's.
 
+#include "support/makingfixture.h"
 #include "support/solvefixture.h"
+#include "turnrates.h"
 
 #include "app/program.h"
 #include "form/form.h"
+#include "generatorfloor.h"
+#include "solverfloor.h"
 #include "surface/canvas.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace {
 
 constexpr int surfaceWidth = 1920, surfaceHeight = 1080, wall = 10;
-constexpr Colour navy = 0x800000, yellow = 0x00FFFF;
+constexpr unsigned seed = 1;
+const TurnRates turnRates("turn", "turns");
+const TurnRates passRates("pass", "passes");
 
 // Ends a loop from inside its event pass, as a stage request would.
 struct LoopDone
@@ -55,8 +65,9 @@ struct Kind
 {
     int mazetype;
     bool longTunnels;
+    const char* name;
 };
-constexpr Kind kinds[] = {{2, false}, {1, false}, {1, true}};
+constexpr Kind kinds[] = {{2, false, "3d"}, {1, false, "short pipes"}, {1, true, "long pipes"}};
 
 struct Bench
 {
@@ -68,74 +79,47 @@ struct Bench
             program.window.show();
         QCoreApplication::processEvents();
         program.surface.resize(surfaceWidth, surfaceHeight);
-        platform.seed(1);
         f.app.mbsub();
         f.palette.beginpalette();
         f.patterns.resetallpatternfiles();
     }
     ~Bench() { QDir::setCurrent(previous); }
 
-    // One navy region in a yellow frame, the base snapshot saved, and the state the maze pass
-    // leaves before it calls the generator, with the start and finish on cells of the kind.
+    // One navy region in a yellow frame and the state the maze pass leaves before it calls the
+    // generator, with the start and finish on cells of the kind.
     void prepareMaze()
     {
-        Surface& s = f.surface;
-        s.setPersistent(true);
-        s.fillbox(0, 0, surfaceWidth - 1, surfaceHeight - 1, yellow);
-        s.fillbox(wall, wall, surfaceWidth - wall - 1, surfaceHeight - wall - 1, navy);
-        f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
-        const int pitch = kind.mazetype == 1 ? 2 * wall : wall;
-        f.mode = 1;
-        f.creator = 1;
-        f.mazetype = kind.mazetype;
-        // The generator's set-up reads the underpass length from its menu ticks.
-        if (kind.longTunnels)
-            tickOnly(f.ui.pthin, {&f.ui.pthick});
-        else
-            tickOnly(f.ui.pthick, {&f.ui.pthin});
-        f.cellw = wall;
-        f.cellh = wall;
-        f.stepx = pitch;
-        f.stepy = pitch;
-        f.drawwidth = surfaceWidth;
-        f.drawheight = surfaceHeight;
-        int lastx = wall, lasty = wall;
-        while (lastx + pitch <= surfaceWidth - wall - pitch)
-            lastx += pitch;
-        while (lasty + pitch <= surfaceHeight - wall - pitch)
-            lasty += pitch;
-        f.solver.setStart({wall + 1, wall + 1, 2 * wall - 2, 2 * wall - 2});
-        f.solver.setFinish({lastx + 1, lasty + 1, lastx + wall - 2, lasty + wall - 2});
-        f.genx1 = int(f.startx1);
-        f.geny1 = int(f.starty1);
-        f.genx2 = int(f.startx2);
-        f.geny2 = int(f.starty2);
-        f.solver.headToStart();
-        f.patuse = 0;
-        f.patdir = 0;
-        f.movecode = 0;
-        f.keeppicture = 0;
-        f.resumemaze = 0;
-        f.stoptofinish = 0;
-        f.deadfound = 0;
+        paintFramedRegion(f, wall);
+        prepareTunnelMaking(f, wall, kind.mazetype, kind.longTunnels);
+        platform.seed(seed);
     }
-    // The finished maze with its end points settled on it and coloured, as placing leaves it.
+    // The maze made once, kept for the solves.
+    void makeMazeToSolve()
+    {
+        prepareMaze();
+        f.generator.makemaze();
+        f.saveSnapshot(QStringLiteral("maze.bmp"));
+        platform.done = [this] { return f.mode == 4; };
+    }
     void prepareSolve()
     {
-        f.surface.setPersistent(true);
-        f.solver.settleends();
-        f.startcolor = f.app.shiftOff(f.color(14));
-        f.endcolor = f.app.shiftOff(f.color(9));
-        f.mazecolor = f.maze(1);
-        f.colorunderstart = f.maze(1);
-        f.colorunderfinish = f.maze(1);
-        f.endpointmode = 0;
-        setUpSolve(f);
+        f.pasteSnapshot(QStringLiteral("maze.bmp"));
+        prepareTunnelSolve(f);
     }
+    // The window shows the picture before the loop starts, so the loop pays only for its own.
     void settle()
     {
         program.window.canvas()->flush();
         QCoreApplication::processEvents();
+    }
+    long long solve()
+    {
+        const long long before = platform.passes;
+        try {
+            f.solver.solvingmaze();
+        } catch (const LoopDone&) {
+        }
+        return platform.passes - before;
     }
 
     QString previous = QDir::currentPath();
@@ -146,69 +130,208 @@ struct Bench
     Kind kind;
 };
 
-void report(benchmark::State& state, long long passes)
+// What the program made and solved headless, for the floors to match.
+struct Result
 {
-    const double n = double(state.iterations());
-    state.counters["passes"] = benchmark::Counter(double(passes) / n);
-    state.counters["passes/s"] = benchmark::Counter(double(passes), benchmark::Counter::kIsRate);
+    long long count = 0;
+    QImage picture;
+};
+std::map<int, Result>& madeByProgram()
+{
+    static std::map<int, Result> made;
+    return made;
+}
+std::map<int, Result>& solvedByProgram()
+{
+    static std::map<int, Result> solved;
+    return solved;
+}
+
+std::string key(const char* what, const Kind& k)
+{
+    return std::string(what) + " " + k.name;
 }
 
 // One whole maze made per iteration.
 void make(benchmark::State& state)
 {
-    Bench bench(state.range(1) != 0, kinds[state.range(0)]);
+    const int k = int(state.range(0));
+    const bool window = state.range(1) != 0;
+    Bench bench(window, kinds[k]);
     Form& f = bench.f;
-    long long passes = 0;
+    long long turns = 0;
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bench.prepareMaze();
         bench.settle();
         const long long before = bench.platform.passes;
         state.ResumeTiming();
+        const double began = processSeconds();
         f.generator.makemaze();
-        passes += bench.platform.passes - before;
-        if (f.mode != 2)
+        cpu += processSeconds() - began;
+        state.PauseTiming();
+        turns += bench.platform.passes - before;
+        if (f.mode != 2) {
             state.SkipWithError("the maze did not complete");
+            break;
+        }
+        if (!window)
+            madeByProgram()[k] = {bench.platform.passes - before, f.surface.persistentImage()};
+        state.ResumeTiming();
     }
-    report(state, passes);
+    state.counters["turns_per_maze"] = benchmark::Counter(double(turns), benchmark::Counter::kAvgIterations);
+    if (window)
+        turnRates.report(state, double(turns), cpu);
+    else
+        turnRates.reportReal(state, key("make", kinds[k]), double(turns), cpu);
+}
+
+// The floor of the same maze; run alone, it asks the program for the maze once, untimed.
+void makeFloor(benchmark::State& state)
+{
+    const int k = int(state.range(0));
+    Bench bench(false, kinds[k]);
+    Form& f = bench.f;
+    if (!madeByProgram().count(k)) {
+        const long long before = bench.platform.passes;
+        bench.prepareMaze();
+        f.generator.makemaze();
+        madeByProgram()[k] = {bench.platform.passes - before, f.surface.persistentImage()};
+    }
+    const Result& real = madeByProgram()[k];
+
+    long long turns = 0;
+    double cpu = 0;
+    bool checked = false;
+    std::string why;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.prepareMaze();
+        auto floor = std::make_unique<GeneratorFloor>(f, seed);
+        if (!floor->unsupported().isEmpty()) {
+            why = "the floor cannot make this maze: " + floor->unsupported().toStdString();
+            state.SkipWithError(why.c_str());
+            break;
+        }
+        state.ResumeTiming();
+        const double began = processSeconds();
+        const long long made = floor->run(real.count + 1);
+        cpu += processSeconds() - began;
+        state.PauseTiming();
+        turns += made;
+        if (!checked && (made != real.count || floor->picture() != real.picture)) {
+            state.SkipWithError("the floor made another maze than the program");
+            break;
+        }
+        checked = true;
+        floor.reset();
+        state.ResumeTiming();
+    }
+    state.counters["turns_per_maze"] = benchmark::Counter(double(turns), benchmark::Counter::kAvgIterations);
+    turnRates.reportFloor(state, key("make", kinds[k]), double(turns), cpu);
 }
 
 // One computer solve from the start to the finish per iteration, on one maze made beforehand.
 void solve(benchmark::State& state)
 {
-    Bench bench(state.range(1) != 0, kinds[state.range(0)]);
+    const int k = int(state.range(0));
+    const bool window = state.range(1) != 0;
+    Bench bench(window, kinds[k]);
     Form& f = bench.f;
-    bench.prepareMaze();
-    f.generator.makemaze();
-    f.saveSnapshot(QStringLiteral("drawing3.bmp"));
-    bench.platform.done = [&f] { return f.mode == 4; };
+    bench.makeMazeToSolve();
     long long passes = 0;
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        f.pasteSnapshot(QStringLiteral("drawing3.bmp"));
         bench.prepareSolve();
         bench.settle();
-        const long long before = bench.platform.passes;
         state.ResumeTiming();
-        try {
-            f.solver.solvingmaze();
-        } catch (const LoopDone&) {
-        }
-        passes += bench.platform.passes - before;
-        if (f.mode != 4)
+        const double began = processSeconds();
+        const long long made = bench.solve();
+        cpu += processSeconds() - began;
+        state.PauseTiming();
+        passes += made;
+        if (f.mode != 4) {
             state.SkipWithError("the maze was not solved");
+            break;
+        }
+        if (!window)
+            solvedByProgram()[k] = {made, f.surface.persistentImage()};
+        state.ResumeTiming();
     }
-    report(state, passes);
+    state.counters["passes_per_solve"] = benchmark::Counter(double(passes), benchmark::Counter::kAvgIterations);
+    if (window)
+        passRates.report(state, double(passes), cpu);
+    else
+        passRates.reportReal(state, key("solve", kinds[k]), double(passes), cpu);
 }
 
-// kind: 0 a 3d-maze, 1 a pipe maze with short underpasses, 2 with long ones.
+// The floor of the same solve; run alone, it asks the program for the solve once, untimed.
+void solveFloor(benchmark::State& state)
+{
+    const int k = int(state.range(0));
+    Bench bench(false, kinds[k]);
+    Form& f = bench.f;
+    bench.makeMazeToSolve();
+    if (!solvedByProgram().count(k)) {
+        bench.prepareSolve();
+        const long long made = bench.solve();
+        solvedByProgram()[k] = {made, f.surface.persistentImage()};
+    }
+    const Result& real = solvedByProgram()[k];
+
+    long long passes = 0;
+    double cpu = 0;
+    bool checked = false;
+    std::string why;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.prepareSolve();
+        SolverFloor floor(f);
+        if (!floor.unsupported().isEmpty()) {
+            why = "the floor cannot make this solve: " + floor.unsupported().toStdString();
+            state.SkipWithError(why.c_str());
+            break;
+        }
+        state.ResumeTiming();
+        const double began = processSeconds();
+        const long long made = floor.run(real.count + 1);
+        cpu += processSeconds() - began;
+        state.PauseTiming();
+        passes += made;
+        if (!checked && (made != real.count || floor.picture() != real.picture)) {
+            state.SkipWithError("the floor made other passes than the program");
+            break;
+        }
+        checked = true;
+        state.ResumeTiming();
+    }
+    state.counters["passes_per_solve"] = benchmark::Counter(double(passes), benchmark::Counter::kAvgIterations);
+    passRates.reportFloor(state, key("solve", kinds[k]), double(passes), cpu);
+}
+
+// kind: 0 a 3d-maze, 1 a pipe maze with short underpasses, 2 with long ones. Each kind: the
+// program headless and its floor, making and solving; then the program in the window.
+BENCHMARK(make)->ArgsProduct({{0}, {0}})->ArgNames({"kind", "window"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(makeFloor)->Arg(0)->ArgName("kind")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(solve)->ArgsProduct({{0}, {0}})->ArgNames({"kind", "window"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(solveFloor)->Arg(0)->ArgName("kind")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(make)->ArgsProduct({{1}, {0}})->ArgNames({"kind", "window"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(makeFloor)->Arg(1)->ArgName("kind")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(solve)->ArgsProduct({{1}, {0}})->ArgNames({"kind", "window"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(solveFloor)->Arg(1)->ArgName("kind")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(make)->ArgsProduct({{2}, {0}})->ArgNames({"kind", "window"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(makeFloor)->Arg(2)->ArgName("kind")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(solve)->ArgsProduct({{2}, {0}})->ArgNames({"kind", "window"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(solveFloor)->Arg(2)->ArgName("kind")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(make)
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {1}})
     ->ArgNames({"kind", "window"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(solve)
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {1}})
     ->ArgNames({"kind", "window"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

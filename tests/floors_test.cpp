@@ -83,7 +83,23 @@ struct MakingCase
     int width, height, wall;
     unsigned seed;
     std::function<void(Form&)> setup;
+    int mazetype = 0; // 0 regular, 1 3d-pipe, 2 3d
+    bool longTunnels = false;
 };
+
+// The 3-d settings and pattern files of the underpass cases.
+std::function<void(Form&)> level(int difficulty, int pathsize = 1)
+{
+    return [=](Form& f) {
+        f.difficulty = difficulty;
+        f.pathsize = pathsize;
+    };
+}
+void twoRegions(Form& f)
+{
+    f.maze(1) = red;
+    f.surface.fillbox(f.surface.width() / 2, 10, f.surface.width() - 11, f.surface.height() - 11, black);
+}
 
 const MakingCase makingCases[] = {
     {"FramedRegionWall5", 160, 120, 5, 1, {}},
@@ -106,6 +122,45 @@ const MakingCase makingCases[] = {
          writeFile(QStringLiteral("down.pt"), "4,4,2,1,3\r\n");
          f.patbreak = 1;
      }},
+    // 3d-mazes and 3d-pipe-mazes with short and long underpasses: every level of difficulty, the
+    // larger path size that keeps watching a refused dive, two regions met by tunnels, and
+    // patterns that a wandering head suspends and resumes.
+    {"ThreeDLevel4", 240, 160, 10, 1, level(4), 2},
+    {"ThreeDLevel1", 240, 160, 10, 2, level(1), 2},
+    {"ThreeDLevel2", 240, 160, 10, 3, level(2), 2},
+    {"ThreeDLevel3LargePaths", 240, 160, 10, 4, level(3, 2), 2},
+    {"ThreeDLevel5", 200, 150, 10, 5, level(5), 2},
+    {"ThreeDLevel6TwoRegions", 240, 160, 10, 6,
+     [](Form& f) {
+         level(6)(f);
+         twoRegions(f);
+     },
+     2},
+    {"ThreeDWall5", 160, 120, 5, 7, level(4), 2},
+    {"ThreeDWall10Patterns", 240, 160, 10, 7,
+     [](Form& f) {
+         level(4)(f);
+         writeFile(QStringLiteral("3dLeft.pt"), "1,1,4,2,3\r\n");
+         writeFile(QStringLiteral("3dRight.pt"), "2,2,3,3,1,9999,88\r\n");
+         writeFile(QStringLiteral("3dup.pt"), "3,5,4,1,1,9999,88\r\n");
+     },
+     2},
+    {"ShortPipes", 240, 160, 10, 8, level(4), 1},
+    {"ShortPipesLevel2LargePaths", 240, 160, 10, 9, level(2, 2), 1},
+    {"LongPipes", 240, 160, 10, 10, level(4), 1, true},
+    {"LongPipesLevel6TwoRegions", 240, 160, 10, 11,
+     [](Form& f) {
+         level(6)(f);
+         twoRegions(f);
+     },
+     1, true},
+    {"LongPipesPatterns", 240, 160, 10, 12,
+     [](Form& f) {
+         level(3)(f);
+         writeFile(QStringLiteral("3dpipeLeft.pt"), "1,4,1,3,9999,88\r\n");
+         writeFile(QStringLiteral("3dpipedown.pt"), "4,4,2,5,1\r\n");
+     },
+     1, true},
 };
 
 class GeneratorFloorCase : public testing::TestWithParam<MakingCase>
@@ -123,7 +178,10 @@ TEST_P(GeneratorFloorCase, MakesTheSameTurnsAndPicture)
     paintFramedRegion(f, c.wall);
     if (c.setup)
         c.setup(f);
-    prepareMaking(f, c.wall);
+    if (c.mazetype == 0)
+        prepareMaking(f, c.wall);
+    else
+        prepareTunnelMaking(f, c.wall, c.mazetype, c.longTunnels);
 
     GeneratorFloor floor(f, c.seed);
     ASSERT_EQ(floor.unsupported(), QString());
@@ -190,6 +248,59 @@ TEST(SolverFloor, MakesTheSamePassesPictureAndFinish)
             ASSERT_EQ(f.mode, search ? 2 : 4);
 
             EXPECT_EQ(floor.run(run.platform.passes + 1), run.platform.passes);
+            EXPECT_EQ(floor.unsupported(), QString());
+            EXPECT_EQ(differingPixels(floor.picture(), f.surface.persistentImage()), 0);
+            EXPECT_EQ(floor.finishX(), f.finishx1);
+            EXPECT_EQ(floor.finishY(), f.finishy1);
+        }
+}
+
+// The computer's solve of 3d-mazes and 3d-pipe-mazes with short and long underpasses, made by
+// the generator, and its search for the finish from the start, on several seeds and levels.
+TEST(SolverFloor, MakesTheSamePassesAcrossUnderpasses)
+{
+    const struct
+    {
+        int mazetype;
+        bool longTunnels;
+        int difficulty;
+        unsigned seed;
+    } cases[] = {{2, false, 4, 1}, {2, false, 6, 2}, {2, false, 2, 3}, {1, false, 4, 4},
+                 {1, false, 6, 5}, {1, true, 4, 6},  {1, true, 6, 7},  {1, true, 3, 8}};
+    for (const auto& c : cases)
+        for (const bool search : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "kind " << c.mazetype << ", long " << c.longTunnels << ", level "
+                                            << c.difficulty << ", seed " << c.seed << ", search " << search);
+            Headless run(240, 160);
+            Form& f = run.f;
+            f.app.mbsub();
+            f.palette.beginpalette();
+            f.patterns.resetallpatternfiles();
+            paintFramedRegion(f, 10);
+            f.difficulty = c.difficulty;
+            prepareTunnelMaking(f, 10, c.mazetype, c.longTunnels);
+            run.platform.seed(c.seed);
+            f.generator.makemaze();
+            ASSERT_EQ(f.mode, 2);
+            prepareTunnelSolve(f);
+            if (search) {
+                f.endpointmode = 1;
+                f.finishfound = 0;
+                f.solver.placesandf();
+                setUpSolve(f);
+            }
+
+            SolverFloor floor(f);
+            ASSERT_EQ(floor.unsupported(), QString());
+            const long long before = run.platform.passes;
+            run.platform.stopWhen = [&f] { return f.mode == 4; };
+            try {
+                f.solver.solvingmaze();
+            } catch (const CountingPlatform::Stop&) {
+            }
+            ASSERT_EQ(f.mode, search ? 2 : 4);
+
+            EXPECT_EQ(floor.run(run.platform.passes - before + 1), run.platform.passes - before);
             EXPECT_EQ(floor.unsupported(), QString());
             EXPECT_EQ(differingPixels(floor.picture(), f.surface.persistentImage()), 0);
             EXPECT_EQ(floor.finishX(), f.finishx1);

@@ -1,5 +1,10 @@
 #include "support/harness.h"
+#include "support/makingfixture.h"
+#include "support/solvefixture.h"
 
+#include "form/form.h"
+
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -165,6 +170,67 @@ TEST(MenuRules, SolvingStageProcedures)
     EXPECT_FALSE(ui.printing.visible() || ui.printing.enabled() || ui.stopallprintings.visible());
     EXPECT_FALSE(ui.printwithsolutions.checked());
     EXPECT_TRUE(ui.printwithsolutions.visible());
+}
+
+// The working loops set their menus only when something could have changed them: an item the
+// loop owns that anything else changed, with none of the loop's own inputs changing, must still
+// come back by the next turns, and so must a tick whose input changed.
+TEST(LoopMenus, TheWorkingLoopsPutBackWhatTheyOwn)
+{
+    const struct
+    {
+        const char* loop;
+        std::function<void(Form&)> setUp;
+        std::function<void(Form&)> run;
+        bool makingKeys;
+    } loops[] = {
+        {"making",
+         [](Form& f) {
+             f.app.mbsub();
+             f.palette.beginpalette();
+             f.patterns.resetallpatternfiles();
+             paintFramedRegion(f, 10);
+             prepareMaking(f, 10);
+         },
+         [](Form& f) { f.generator.makemaze(); }, true},
+        {"solving",
+         [](Form& f) {
+             setUpMaze(f, 10, 1);
+             setUpSolve(f);
+         },
+         [](Form& f) { f.solver.solvingmaze(); }, false},
+    };
+    for (const auto& l : loops) {
+        SCOPED_TRACE(l.loop);
+        Harness h(200, 150);
+        Form& f = h.f;
+        Controls& ui = h.ui;
+        l.setUp(f);
+        f.difficulty = 4;
+        bool keysBack = false, printBack = false, levelBack = false, levelFollows = false;
+        h.wait(20)
+            .then([&] {
+                ui.keysmaze.setVisible(!l.makingKeys);
+                ui.keysanswer.setVisible(l.makingKeys);
+                ui.printwithsolutions.setVisible(false);
+                ui.stopallprintings.setVisible(true);
+                tickOnly(ui.mode2, {&ui.mode4});
+            })
+            .wait(10)
+            .then([&] {
+                keysBack = ui.keysmaze.visible() == l.makingKeys && ui.keysanswer.visible() == !l.makingKeys;
+                printBack = ui.printwithsolutions.visible() && !ui.stopallprintings.visible();
+                levelBack = ui.mode4.checked() && !ui.mode2.checked();
+                f.difficulty = 5;
+            })
+            .wait(10)
+            .then([&] { levelFollows = ui.mode5.checked() && !ui.mode4.checked(); });
+        ASSERT_EQ(runDirect(h, [&] { l.run(f); }), LoopEnd::ScriptDone);
+        EXPECT_TRUE(keysBack);
+        EXPECT_TRUE(printBack);
+        EXPECT_TRUE(levelBack);
+        EXPECT_TRUE(levelFollows);
+    }
 }
 
 }  // namespace

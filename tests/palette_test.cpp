@@ -1,7 +1,10 @@
 #include "support/harness.h"
 
 #include <QImage>
+#include <array>
 #include <functional>
+#include <limits>
+#include <random>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +69,109 @@ TEST(Palette, DefaultRolesAndSlotLists)
     EXPECT_EQ(p.ui.Check(16).caption(), QStringLiteral("Maze Color"));
     EXPECT_EQ(p.ui.Check(24).caption(), QStringLiteral("Background"));
     EXPECT_EQ(p.ui.Check(31).caption(), QStringLiteral("Border Color"));
+}
+
+// The colour classes and the palette entry of a colour as a plain scan of the slots finds them.
+std::array<int, 4> scannedClasses(const State& s, Colour c)
+{
+    std::array<int, 4> found{c == int(s.backextra), 0, 0, 0};
+    for (int k = 16; k >= 1; --k) {
+        found[0] = found[0] || s.back(k) == c;
+        found[1] = found[1] || s.border(k) == c;
+        found[2] = found[2] || int(s.maze(k)) == c;
+        found[3] = s.color(k) == c ? k : found[3];
+    }
+    return found;
+}
+
+TEST(ColourClasses, AnswerAsAScanOfTheSlotsForEveryValue)
+{
+    std::mt19937 random(7);
+    const auto anyInt = [&random] { return int(random()); };
+    const auto pixel = [&random] { return int(random() & 0xFFFFFF); };
+    const std::function<void(Form&)> palettes[] = {
+        [](Form&) {}, // never written: every slot 0
+        [](Form& f) { f.palette.beginpalette(); },
+        [&](Form& f) {
+            for (int k = 1; k <= 16; ++k) {
+                f.color(k) = anyInt();
+                f.back(k) = anyInt();
+                f.border(k) = anyInt();
+                f.maze(k) = anyInt();
+            }
+            f.backextra = anyInt();
+        },
+        // One colour in several lists, -1 and the extremes in slots, runs of near colours.
+        [&](Form& f) {
+            for (int k = 1; k <= 16; ++k) {
+                f.color(k) = k % 2 == 0 ? -1 : 0x10 + k / 4; // one colour in several entries
+                f.back(k) = k % 3 == 0 ? -1 : 0x10 + k;
+                f.border(k) = k % 4 == 0 ? std::numeric_limits<int>::min() : 0x10 + 2 * k;
+                f.maze(k) = k % 5 == 0 ? std::numeric_limits<int>::max() : (k << 24) + pixel() % 2;
+            }
+            f.backextra = -1;
+        },
+    };
+    for (size_t n = 0; n < std::size(palettes); ++n) {
+        SCOPED_TRACE(n);
+        Harness h;
+        h.f.backextra = 0;
+        palettes[n](h.f);
+        std::vector<Colour> asked = {-1, 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+        for (int c = 300; c <= 331; ++c)
+            asked.push_back(c);
+        for (int k = 1; k <= 16; ++k) {
+            const Colour slots[] = {h.f.color(k), h.f.back(k), h.f.border(k), int(h.f.maze(k)), int(h.f.backextra)};
+            for (const Colour c : slots)
+                asked.insert(asked.end(), {Colour(unsigned(c) - 1u), c, Colour(unsigned(c) + 1u)});
+        }
+        for (int i = 0; i < 2000; ++i)
+            asked.insert(asked.end(), {pixel(), anyInt()});
+        for (const Colour c : asked) {
+            const std::array<int, 4> expected = scannedClasses(h.f, c);
+            ASSERT_EQ(h.f.isBackground(c), expected[0] != 0) << c;
+            ASSERT_EQ(h.f.isBorder(c), expected[1] != 0) << c;
+            ASSERT_EQ(h.f.isMaze(c), expected[2] != 0) << c;
+            ASSERT_EQ(h.f.isFreeGround(c), expected[0] != 0 && expected[2] == 0) << c;
+            ASSERT_EQ(h.f.paletteEntry(c), expected[3]) << c;
+        }
+    }
+}
+
+TEST(ColourClasses, FollowEveryWriteOfASlotAtOnce)
+{
+    Harness h;
+    Form& f = h.f;
+    f.palette.beginpalette();
+    f.back(2) = red;
+    EXPECT_TRUE(f.isBackground(red));
+    EXPECT_FALSE(f.isBackground(navy)) << "navy stood only in slot 2";
+    f.border(16) = navy;
+    EXPECT_TRUE(f.isBorder(navy));
+    EXPECT_FALSE(f.isBorder(white));
+    f.back(2) = f.back(1);
+    EXPECT_FALSE(f.isBackground(red));
+
+    f.maze(3) = green;
+    EXPECT_TRUE(f.isMaze(green));
+    f.maze(3) = 254.6; // a typed fraction counts as the whole colour
+    EXPECT_TRUE(f.isMaze(255));
+    EXPECT_FALSE(f.isMaze(green));
+    f.maze(4) = f.maze(3);
+    EXPECT_EQ(f.maze(4).value(), 254.6) << "a copied slot keeps its fraction";
+    f.maze(3).clear();
+    f.maze(4) = Var(7);
+    EXPECT_FALSE(f.isMaze(255));
+    EXPECT_TRUE(f.isMaze(0)) << "a cleared slot reads as 0";
+    const Var cleared = f.maze(3);
+    EXPECT_TRUE(cleared.isEmpty());
+
+    EXPECT_EQ(f.paletteEntry(red), 13);
+    f.color(5) = red;
+    EXPECT_EQ(f.paletteEntry(red), 5) << "the first entry of a colour wins";
+    f.color(5) = 0x123456;
+    EXPECT_EQ(f.paletteEntry(red), 13);
+    EXPECT_EQ(f.paletteEntry(0x123456), 5);
 }
 
 TEST(Palette, TheLastBoxOfARoleCannotBeClickedOver)

@@ -111,6 +111,34 @@ TEST(Surface, ColoursSurviveExactlyThroughDrawSaveAndPaste)
     EXPECT_EQ(quint8(header[28]), 24) << "a 24-bit BMP";
 }
 
+// Snapshots of any width, padded rows included, come back pixel for pixel; a file in another
+// BMP form still pastes as Qt reads it.
+TEST(Surface, SnapshotsPasteBackPixelForPixel)
+{
+    Harness h(61, 23);
+    Surface& s = h.surface;
+    s.setPersistent(true);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 61; ++x)
+            s.pset(x, y, Colour((x * 0x010305 + y * 0x0B0701) & 0xFFFFFF));
+    const QImage drawn = s.persistentImage();
+    ASSERT_TRUE(s.saveSnapshot(QStringLiteral("odd.bmp")));
+    s.setBackColour(0);
+    ASSERT_TRUE(s.pasteSnapshot(QStringLiteral("odd.bmp")));
+    EXPECT_EQ(s.persistentImage(), drawn);
+
+    QImage indexed(30, 20, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 0, 128), qRgb(255, 255, 0)});
+    indexed.fill(1);
+    for (int x = 0; x < 30; x += 2)
+        indexed.setPixel(x, 5, 0);
+    ASSERT_TRUE(indexed.save(QStringLiteral("indexed.bmp"), "BMP"));
+    ASSERT_TRUE(s.pasteSnapshot(QStringLiteral("indexed.bmp")));
+    EXPECT_EQ(s.point(4, 5), 0x800000);
+    EXPECT_EQ(s.point(5, 5), 0x00FFFF);
+    EXPECT_EQ(s.point(35, 5), fromQRgb(drawn.pixel(35, 5))) << "beyond the picture the surface stays";
+}
+
 TEST(Surface, BackgroundColourAndPictureArePartOfThePersistentImage)
 {
     Harness h(50, 40);

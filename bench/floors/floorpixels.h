@@ -18,6 +18,8 @@ class FloorPixels
 {
 public:
     explicit FloorPixels(const Surface& surface);
+    int width() const { return w; }
+    int height() const { return h; }
 
     Colour point(int x, int y) const
     {

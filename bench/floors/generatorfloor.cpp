@@ -36,8 +36,8 @@ GeneratorFloor::GeneratorFloor(const Form& f, unsigned seed) : pixels(f.surface)
 {
     if (f.creator != 1)
         why = QStringLiteral("the user steers the head");
-    else if (f.mazetype != 0)
-        why = QStringLiteral("not a regular 2-d maze");
+    else if (f.mazetype < 0 || f.mazetype > 2)
+        why = QStringLiteral("no maze kind the program makes");
     else if (f.promptopen != 0 || f.panelwait == 1 || f.upwatch == 1)
         why = QStringLiteral("a prompt, a panel or a watched step is under way");
     else if ((f.rndpatmode == 5 || f.rndleft == 1) && f.returning != 1)
@@ -45,7 +45,7 @@ GeneratorFloor::GeneratorFloor(const Form& f, unsigned seed) : pixels(f.surface)
     else if (!f.surface.persistent())
         why = QStringLiteral("persistent drawing is off");
     for (int d = 1; d <= 4; ++d)
-        patternCodes[size_t(d)] = ::patternCodes(Patterns::patternfile(0, d));
+        patternCodes[size_t(d)] = ::patternCodes(Patterns::patternfile(f.mazetype, d));
     for (int k = 1; k <= 16; ++k)
         mazeOfEntry[size_t(k)] = f.maze(k);
     setUp(f);
@@ -93,6 +93,18 @@ void GeneratorFloor::setUp(const Form& f)
     patdir = f.patdir;
     patresume = f.patresume;
     patbreak = f.patbreak;
+    mazetype = f.mazetype;
+    difficulty = f.difficulty;
+    pathsize = f.pathsize;
+    upwatch = f.upwatch;
+    upwatchcount = f.upwatchcount;
+    markx = f.markx;
+    marky = f.marky;
+    lastmazecolor = f.lastmazecolor;
+    // The run reads the underpass length from its menu tick, unless it goes on after a kept maze.
+    shortunderpass = f.shortunderpass;
+    if (!f.ui.nrefresh.visible() && f.returning != 1)
+        shortunderpass = mazetype == 1 && f.ui.pthin.checked() ? 0 : 1;
 
     deadfound = 1;
     undercolor = -20;
@@ -204,6 +216,8 @@ void GeneratorFloor::painting()
     newcellcolor = P(cellx1, celly1);
     if (backok == 1 && headMoved())
         paintCorridor();
+    if (mazetype == 1)
+        pipeRecolour();
     if (backok == -1 && lastbackok != backok && patuse != 3) {
         patdir = 3;
         patresume = 1;
@@ -322,7 +336,9 @@ GeneratorFloor::Stage GeneratorFloor::readPattern()
         if (patdir != 0 && patuse != 3) {
             int item = 0;
             if (patresume == 2) {
-                item = readPatternItem();
+                // Only the regular maze drops the resuming step's item.
+                if (mazetype == 0)
+                    item = readPatternItem();
                 patresume = 0;
             }
             if (item != endItem)
@@ -339,13 +355,23 @@ GeneratorFloor::Stage GeneratorFloor::readPattern()
             movecode = item;
         }
 
-        const bool rejected =
-            (!headMoved() && movecode == lastmovecode) || (backok == 1 && reverses(movecode, lastmovecode));
-        if (rejected) {
-            if (patdir != 0 && patuse != 3)
-                continue;
-            if (patuse == 3)
-                return Stage::RandomCode;
+        if (upwatch != 1) {
+            const bool rejected =
+                (!headMoved() && movecode == lastmovecode) || (backok == 1 && reverses(movecode, lastmovecode));
+            if (rejected) {
+                if (patdir != 0 && patuse != 3)
+                    continue;
+                if (patuse == 3)
+                    return Stage::RandomCode;
+            }
+        } else {
+            upwatchcount += 1;
+            if (cellx1 != markx || celly1 != marky || upwatchcount > 5)
+                upwatch = 0;
+            if (upwatchcount > 5)
+                backok = -1;
+            if (upwatch == 1)
+                movecode = upwatchcount;
         }
 
         lastx1 = cellx1;
@@ -368,11 +394,13 @@ GeneratorFloor::Stage GeneratorFloor::readPattern()
             movedy = cellh;
             break;
         case 5:
-            backok = -1;
-            lastbackok = -1;
-            if (patdir != 0 && patuse != 3)
-                continue;
-            movecode = 0;
+            if (upwatch != 1) {
+                backok = -1;
+                lastbackok = -1;
+                if (patdir != 0 && patuse != 3)
+                    continue;
+                movecode = 0;
+            }
             break;
         default:
             break;
@@ -388,10 +416,14 @@ GeneratorFloor::Stage GeneratorFloor::readAndMove()
     const Stage afterRead = readPattern();
     if (afterRead != Stage::Move)
         return afterRead;
-    hop();
+    if (mazetype == 0)
+        hop();
     edgex = movedx > 0 ? cellx2 : cellx1;
     edgey = movedy > 0 ? celly2 : celly1;
     notrap1();
+    if (mazetype == 1 && backok == -1)
+        if (Stage next; pipeWanderTest(next))
+            return next;
     if (movecode == 0)
         return Stage::Menus;
     if (backok != -1) {
@@ -399,7 +431,7 @@ GeneratorFloor::Stage GeneratorFloor::readAndMove()
         if (!isMaze(probe) && !isBackground(probe))
             return Stage::Menus;
     }
-    return move2d();
+    return mazetype != 0 ? maze3dmove() : move2d();
 }
 
 void GeneratorFloor::hop()
@@ -467,6 +499,8 @@ GeneratorFloor::Stage GeneratorFloor::move2d()
 
 void GeneratorFloor::notrap1()
 {
+    if (mazetype == 1)
+        return notrapPipe();
     if (backok != 1)
         return;
     const int x1 = cellx1, y1 = celly1, x2 = cellx2, y2 = celly2, w = cellw, h = cellh;
@@ -481,6 +515,8 @@ void GeneratorFloor::notrap1()
             const Colour beside = P(besideX[k], besideY[k]);
             closed = isMaze(beside) || isBorder(beside);
         }
+        if (!closed && mazetype == 2)
+            closed = flankClosed(k);
         if (closed)
             ++hitflag;
     }
@@ -503,6 +539,8 @@ void GeneratorFloor::finishmaking()
             if (marked(c) || !isBackground(c))
                 return;
         }
+    if (mazetype == 2 && !joinable3d(sx, sy))
+        return;
     scanx = cellw + 1 - stepx;
     scany = cellh + 1 - stepy;
 }

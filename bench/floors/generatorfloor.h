@@ -11,19 +11,21 @@
 
 class Form;
 
-// The tight-loop floor of a generator turn: the computer making a regular 2-d maze.
+// The tight-loop floor of a generator turn: the computer making a regular 2-d maze, a 3d-maze or
+// a 3d-pipe-maze with short or long underpasses.
 //
 // It keeps what a turn needs: every pixel read, colour test and fill of the program's turn, in
 // the same order, and the random draws of the same engine and distribution, so that it makes the
 // same turns and the same picture.
 //
 // It leaves out what a turn of the computer's run does without need, or only for a user who is
-// not there: the status and menus refreshed on every turn, the window minimising and the
+// not there: the status and menus looked at on every turn, the window minimising and the
 // persistent-drawing switch, the event pass itself (counted, not run), the branches for a
-// steered head, an open prompt or panel and the pattern editor, the pattern file read as text
-// (its items are read once into codes), the item kept as text, the scan of the palette on every
-// colour test (one table load instead), and the surface's second layer and changed-area
-// bookkeeping. What is left is the work no faster program can skip: the floor.
+// steered head, an open prompt or panel and the pattern editor, the pattern file reopened by
+// name (its items are read once into codes of each direction), the item kept as text, the
+// palette's colour classes looked up (one load from a table of every colour instead), the
+// window's fields kept as the program keeps them, and the surface's second layer and
+// changed-area bookkeeping. What is left is the work no faster program can skip: the floor.
 class GeneratorFloor
 {
 public:
@@ -66,6 +68,36 @@ private:
     Stage move2d();
     void notrap1();
     void finishmaking();
+    bool joinable3d(int sx, int sy);
+
+    // The moves of 3d-mazes and 3d-pipe-mazes, in generatorfloor3d.cpp.
+    void pipeRecolour();
+    bool pipeWanderTest(Stage& next);
+    void notrapPipe();
+    bool flankClosed(int k) const;
+    Stage maze3dmove();
+    void hemmedIn();
+    bool freeAhead(int k) const;
+    void declaremmb();
+    void nocrosses(int x1, int y1, int x2, int y2, int ex, int ey);
+    void findunderpasses();
+    bool grownAll(int x1, int y1, int x2, int y2, int m, bool passageToo) const;
+    void drawTunnel(int landing);
+    void sideLine(int k, int sx, int sy);
+    void stepHead(int k)
+    {
+        cellx1 += k * movedx;
+        cellx2 += k * movedx;
+        celly1 += k * movedy;
+        celly2 += k * movedy;
+    }
+    void resumePattern()
+    {
+        patuse = 0;
+        patdir = movecode;
+        backok = 1;
+        patresume = 2;
+    }
     void mixcolors();
     void mixcolors2();
     void choose(Colour start, Colour S, Colour L, Colour R, Colour U, Colour D, Colour NL, Colour NR, Colour NU,
@@ -85,7 +117,10 @@ private:
     bool isMaze(Colour c) const { return classes.maze(c); }
     bool isBackground(Colour c) const { return classes.background(c); }
     bool isBorder(Colour c) const { return classes.border(c); }
+    bool isFree(Colour c) const { return (classes.of(c) & (ColourClasses::Background | ColourClasses::Maze)) == ColourClasses::Background; }
     Colour P(int x, int y) const { return pixels.point(x, y); }
+    bool passage(int x, int y) const { return isMaze(P(x, y)); }
+    bool freeGround(int x, int y) const { return isFree(P(x, y)); }
 
     FloorPixels pixels;
     ColourClasses classes;
@@ -111,5 +146,12 @@ private:
     int scanx = 0, scany = 0, edgex = 0, edgey = 0;
     int movecode = 0, lastmovecode = 0, movedx = 0, movedy = 0;
     int patuse = 0, patdir = 0, patresume = 0, patbreak = 0;
+    // 3-d mazes: the kind and its settings, the watched step, and the move's look-ahead.
+    int mazetype = 0, shortunderpass = 1, difficulty = 0, pathsize = 0;
+    int upwatch = 0, upwatchcount = 0, markx = 0, marky = 0;
+    int underpassok = 0, stepopen = 0, alongside = 0, sidecontacts = 0;
+    int ahead2 = 0, ahead1 = 0; // what lies two and one steps ahead: 1 passage, 0 free, 3 neither
+    int scanx1 = 0, scany1 = 0, scanx2 = 0, scany2 = 0;
+    Colour lastmazecolor = 0;
     long long turns = 0, turnLimit = 0;
 };

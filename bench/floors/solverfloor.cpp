@@ -23,8 +23,8 @@ SolverFloor::SolverFloor(const Form& f) : pixels(f.surface), classes(f, {f.start
 {
     searching = f.endpointmode != 0 && f.finishfound == 0;
     finishCounts = f.endpointmode == 0 || f.finishfound == 1;
-    if (f.mode != 3 || f.mazetype != 0)
-        why = QStringLiteral("not a solve of a regular 2-d maze");
+    if (f.mode != 3 || f.mazetype < 0 || f.mazetype > 2)
+        why = QStringLiteral("not a solve of a maze kind the program makes");
     else if (f.promptopen != 0 || f.printkind != 0 || f.notrail != 0)
         why = QStringLiteral("a prompt, a print batch or play without trail");
     else if (!searching && playLevelTicked(f) != 0)
@@ -61,8 +61,15 @@ SolverFloor::SolverFloor(const Form& f) : pixels(f.surface), classes(f, {f.start
     bestlength = f.bestlength;
     endpointmode = f.endpointmode;
     lastplaylevel = f.lastplaylevel;
+    mazetype = f.mazetype;
+    shortunderpass = f.shortunderpass;
+    firstMaze = int(f.maze(1));
 
     // The start of every solve.
+    underpasses = 0;
+    underpassstate = 0;
+    if (mazetype == 2)
+        firstnoxy();
     mazecolor = f.mazecolor;
     if (!classes.maze(mazecolor)) {
         mazecolor = f.colorunderstart;
@@ -73,6 +80,7 @@ SolverFloor::SolverFloor(const Form& f) : pixels(f.surface), classes(f, {f.start
     starthits = 0;
     markx = -1;
     marky = -1;
+    tourKept = walkerState();
 }
 
 QString SolverFloor::unsupported() const
@@ -87,7 +95,7 @@ long long SolverFloor::run(long long passLimit)
         const bool onStart = walkx == startx1 && walky == starty1;
         if (searching && onStart)
             starthits += 1;
-        if (searching && onStart && (starthits == 2 || movedx == 1)) {
+        if (searching && ((onStart && (starthits == 2 || movedx == 1)) || tourRepeated)) {
             searchDone();
             return passes;
         }
@@ -102,14 +110,20 @@ long long SolverFloor::run(long long passLimit)
         if (++passes >= passLimit)
             return passes;
         walkerStep();
+        if (mazetype == 2 || (mazetype == 1 && shortunderpass == 1))
+            jumpThroughTunnels(false);
+        if (mazetype == 1 && shortunderpass == 0)
+            jumpThroughTunnels(true);
+        if (searching)
+            tourStep();
     }
 }
 
-// A regular maze has no islands, so the square the head left is always open.
 void SolverFloor::trailStep()
 {
     const bool moved = lastx1 != cellx1 || lasty1 != celly1;
-    if (moved)
+    const bool open = leftSquareOpen();
+    if (moved && open)
         pathlength += 1;
 
     const Colour corner = P(cellx1, celly1);
@@ -122,11 +136,13 @@ void SolverFloor::trailStep()
     const int lx = centreX(lastx1), ly = centreY(lasty1);
     if (P(cx, cy) == startcolor) {
         tempcolor = mazecolor;
-        if (moved)
+        if (moved && open)
             pathlength -= 2;
     }
     if (!moved)
         return;
+    if (!open)
+        return islandLine(cx, cy, lx, ly);
 
     const Colour colour = tempcolor;
     pixels.fillbox(lx, ly, cx, cy, colour);
@@ -150,12 +166,12 @@ void SolverFloor::trailStep()
         pixels.fillbox(lastx1, lasty1, lastx2, lasty2, left);
 }
 
-// No underpasses in a regular maze: only the length counts.
 void SolverFloor::candidateTest()
 {
     if (!searching)
         return;
-    const int length = pathlength, best = bestlength, mode = endpointmode, under = 0, bestUnder = bestunderpasses;
+    const int length = pathlength, best = bestlength, mode = endpointmode, under = underpasses,
+              bestUnder = bestunderpasses;
     if ((length > best && (mode < 3 || under >= bestUnder)) || ((mode == 3 || length > best) && under > bestUnder)) {
         bestunderpasses = under;
         bestlength = length;
@@ -242,22 +258,33 @@ void SolverFloor::walkerStep()
 // painted once: the program's second fill of it changes nothing.
 void SolverFloor::solvedSequence()
 {
+    // Long underpasses of a 3d-pipe maze leave one pixel more at each end of the island.
+    const int e = mazetype == 1 && shortunderpass == 0 ? 1 : 0;
+    const bool open = leftSquareOpen();
+    if (!open) {
+        const int ly = centreY(lasty1), lx = centreX(lastx1);
+        if (cellx1 < lastx1 - cellw || cellx1 > lastx1 + cellw)
+            pixels.fillbox(lastx1 - e, ly, lastx2 + e, ly, startcolor);
+        if (celly1 != lasty1)
+            pixels.fillbox(lx, lasty1 - e, lx, lasty2 + e, startcolor);
+    }
     const bool moved = cellx1 != lastx1 || celly1 != lasty1;
     if (moved)
         pixels.fillbox(finishx1, finishy1, finishx2, finishy2, endcolor);
     const int cx = centreX(cellx1), cy = centreY(celly1);
     const int lastcx = cellx1 != lastx1 ? centreX(lastx1) : cx;
     const int lastcy = celly1 != lasty1 ? centreY(lasty1) : cy;
-    pixels.fillbox(lastcx, lastcy, cx, cy, startcolor);
+    if (open)
+        pixels.fillbox(lastcx, lastcy, cx, cy, startcolor);
     fillStart(startcolor);
     if (lastx1 > cellx1)
-        pixels.fillbox(cx, cy, cellx2, cy, startcolor);
+        pixels.fillbox(cx, cy, cellx2 + e, cy, startcolor);
     if (lastx1 < cellx1)
-        pixels.fillbox(cx, cy, cellx1, cy, startcolor);
+        pixels.fillbox(cx, cy, cellx1 - e, cy, startcolor);
     if (lasty1 > celly1)
-        pixels.fillbox(cx, cy, cx, celly2, startcolor);
+        pixels.fillbox(cx, cy, cx, celly2 + e, startcolor);
     if (lasty1 < celly1)
-        pixels.fillbox(cx, celly1, cx, cy, startcolor);
+        pixels.fillbox(cx, celly1 - e, cx, cy, startcolor);
 
     if (P(lastx1, lasty1) == startcolor)
         fillStart(startcolor);

@@ -8,8 +8,9 @@
 
 class Form;
 
-// The tight-loop floor of a solving pass: the computer's solve of a regular 2-d maze, or its
-// search for the finish at the end of the longest path.
+// The tight-loop floor of a solving pass: the computer's solve of a regular 2-d maze, a 3d-maze or
+// a 3d-pipe-maze with short or long underpasses, or its search for the finish at the end of the
+// longest path.
 //
 // It keeps what a pass needs: every pixel read, colour test and fill of the program's pass (the
 // trail, the finish candidate, the start kept visible and the wall follower's step), in the same
@@ -17,10 +18,9 @@ class Form;
 //
 // It leaves out what a pass of the computer's solve does without need: the menus, the print
 // status and the persistent-drawing switch refreshed on every pass, the event pass itself
-// (counted, not run), the branches for a player, a changed option, an open prompt and
-// underpasses, the scan of the palette on every colour test (one table load instead), and the
-// surface's second layer and changed-area bookkeeping. What is left is the work no faster
-// program can skip: the floor.
+// (counted, not run), the branches for a player, a changed option and an open prompt, the scan
+// of the palette on every colour test (one table load instead), and the surface's second layer
+// and changed-area bookkeeping. What is left is the work no faster program can skip: the floor.
 class SolverFloor
 {
 public:
@@ -47,6 +47,20 @@ private:
     void solvedSequence();
     void searchDone();
 
+    // Underpasses, in solverfloor3d.cpp.
+    bool leftSquareOpen() const;
+    void islandLine(int cx, int cy, int lx, int ly);
+    void firstnoxy();
+    void jumpThroughTunnels(bool longTunnels);
+    // The walker's whole state, watched for a tour that goes round for ever.
+    struct WalkerState
+    {
+        int walkx, walky, movedx, movedy, cellx1, celly1, underpassstate;
+        bool operator==(const WalkerState&) const = default;
+    };
+    WalkerState walkerState() const { return {walkx, walky, movedx, movedy, cellx1, celly1, underpassstate}; }
+    void tourStep();
+
     bool passableAt(int x, int y) const { return classes.passable(pixels.point(x, y)); }
     int centreX(int x1) const { return x1 + cellw / 2 - 1; }
     int centreY(int y1) const { return y1 + cellh / 2 - 1; }
@@ -67,4 +81,9 @@ private:
     int pathlength = 0, bestlength = 0, bestunderpasses = 0, starthits = 0;
     int endpointmode = 0, lastplaylevel = 0;
     bool searching = false, finishCounts = false;
+    int mazetype = 0, shortunderpass = 1, underpassstate = 0, underpasses = 0;
+    Colour firstMaze = 0;
+    WalkerState tourKept{};
+    long tourPower = 1, tourSteps = 0;
+    bool tourRepeated = false;
 };

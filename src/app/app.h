@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surface/colour.h"
+#include "surface/controls.h"
 
 #include <QImage>
 #include <QString>
@@ -113,6 +114,10 @@ private:
     bool showSlide(int n);
     void showTitlePicture();
     void titleButtons(bool on);
+
+    // The menu updates of every loop turn, each run only when it could change something.
+    MenuUpdate<2> settingsMenus, printMenus, progressCaption;
+    MenuUpdate<0> keysMenus;
 
     Form& f;
     bool picturesaved = false;

@@ -83,40 +83,46 @@ void App::printItemsRule()
 
 void App::settingsRule()
 {
-    Controls& ui = f.ui;
-    const bool threeD = f.mazetype != 0;
-    for (MenuItem* item : {&ui.mazemode1, &ui.includeunderpasses, &ui.mostunderpasses}) {
-        item->setVisible(threeD);
-        item->setEnabled(threeD);
-    }
-    ui.lengthp.setVisible(f.mazetype == 1);
-    ui.lengthp.setEnabled(f.mazetype == 1);
-    MenuItem* levels[] = {&ui.mode1, &ui.mode2, &ui.mode3, &ui.mode4, &ui.mode5, &ui.mode6};
-    for (int k = 1; k <= 6; ++k)
-        levels[k - 1]->setChecked(f.difficulty == k);
+    settingsMenus.run({f.mazetype, f.difficulty}, [this] {
+        Controls& ui = f.ui;
+        const bool threeD = f.mazetype != 0;
+        for (MenuItem* item : {&ui.mazemode1, &ui.includeunderpasses, &ui.mostunderpasses}) {
+            item->setVisible(threeD);
+            item->setEnabled(threeD);
+        }
+        ui.lengthp.setVisible(f.mazetype == 1);
+        ui.lengthp.setEnabled(f.mazetype == 1);
+        MenuItem* levels[] = {&ui.mode1, &ui.mode2, &ui.mode3, &ui.mode4, &ui.mode5, &ui.mode6};
+        for (int k = 1; k <= 6; ++k)
+            levels[k - 1]->setChecked(f.difficulty == k);
+    });
 }
 
 void App::keysmenu()
 {
-    f.ui.keysmaze.setVisible(false);
-    f.ui.ksandf.setVisible(false);
-    f.ui.keysanswer.setVisible(true);
+    keysMenus.run({}, [this] {
+        f.ui.keysmaze.setVisible(false);
+        f.ui.ksandf.setVisible(false);
+        f.ui.keysanswer.setVisible(true);
+    });
 }
 
 void App::mazemenus() { settingsRule(); }
 
 void App::printmenus()
 {
-    Controls& ui = f.ui;
-    if (f.panelwait != 1 && f.patedit == 0) {
-        ui.printwithsolutions.setVisible(true);
-        ui.printnosolutions.setVisible(true);
-    }
-    ui.stopallprintings.setVisible(false);
-    ui.printing.setVisible(false);
-    ui.printing.setEnabled(false);
-    ui.printwithsolutions.setChecked(false);
-    ui.printnosolutions.setChecked(false);
+    printMenus.run({f.panelwait, f.patedit}, [this] {
+        Controls& ui = f.ui;
+        if (f.panelwait != 1 && f.patedit == 0) {
+            ui.printwithsolutions.setVisible(true);
+            ui.printnosolutions.setVisible(true);
+        }
+        ui.stopallprintings.setVisible(false);
+        ui.printing.setVisible(false);
+        ui.printing.setEnabled(false);
+        ui.printwithsolutions.setChecked(false);
+        ui.printnosolutions.setChecked(false);
+    });
 }
 
 void App::printmenu2()

@@ -69,8 +69,10 @@ bool App::printPage()
 void App::printProgress()
 {
     const int total = f.printtotal, left = total - f.printcount;
-    f.ui.printing.setCaption(captionNumber(left) + QStringLiteral(" mazes left to print out of ") +
-                             captionNumber(total));
+    progressCaption.run({total, left}, [&] {
+        f.ui.printing.setCaption(captionNumber(left) + QStringLiteral(" mazes left to print out of ") +
+                                 captionNumber(total));
+    });
 }
 
 void App::printStatus()

@@ -79,3 +79,6 @@ private:
     void reportSnapshotFailure(const QString& text);
     bool snapshotFailureReported = false;
 };
+
+// Inline members of the subsystems that need the whole window object.
+#include "solver/passage.h"

@@ -1,6 +1,4 @@
-#include "generator.h"
-
-#include "form/form.h"
+#include "turnpieces.h"
 
 // A wandering head facing a one-cell obstacle with maze right behind it lands on that maze.
 void Generator::hop()
@@ -18,18 +16,6 @@ void Generator::hop()
     f.celly2 += 2 * f.movedy;
     f.movedx = 0;
     f.movedy = 0;
-}
-
-// Every pixel of the square is background and none is passage.
-bool Generator::freeSquare(int x1, int y1, int x2, int y2) const
-{
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) {
-            const Colour c = f.surface.point(x, y);
-            if (!f.isBackground(c) || f.isMaze(c))
-                return false;
-        }
-    return true;
 }
 
 Generator::Stage Generator::move2d()
@@ -56,7 +42,7 @@ Generator::Stage Generator::move2d()
     f.celly2 += f.movedy;
 
     const Colour under = f.surface.point(f.cellx1, f.celly1);
-    if (!f.isBackground(under) || f.isMaze(under))
+    if (!f.isFreeGround(under))
         return Stage::Menus;
     if (f.patuse == 3 && f.patresume == 1 && f.backok == -1) {
         resumePattern();

@@ -1,6 +1,4 @@
-#include "generator.h"
-
-#include "form/form.h"
+#include "turnpieces.h"
 
 namespace {
 
@@ -11,12 +9,20 @@ bool reverses(int code, int last)
     return code >= 1 && code <= 4 && last == reverse[code];
 }
 
-} // namespace
-
-int Generator::randomDirection()
+// The text of a pattern item as patcode keeps it. The items a pattern holds are made once: one
+// is read at almost every step.
+QString itemText(int item)
 {
-    return int(4 * f.platform.rnd()) + 1;
+    static const QString digits[] = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                     QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
+    if (item >= 0 && item <= 5)
+        return digits[item];
+    if (item == Patterns::endItem)
+        return QStringLiteral("9999");
+    return QString::number(item);
 }
+
+} // namespace
 
 void Generator::chooseDirection()
 {
@@ -85,7 +91,7 @@ Generator::Stage Generator::readPattern()
             }
             if (item != Patterns::endItem)
                 item = f.patterns.readPatternItem(1);
-            f.patcode = QString::number(item);
+            f.patcode = itemText(item);
             if (item == Patterns::endItem) {
                 f.patuse = 0;
                 f.patdir = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surface/colour.h"
+#include "surface/controls.h"
 
 class Form;
 
@@ -99,27 +100,31 @@ private:
     Stage pipeWanderTest(bool& moveOn);
     Stage maze3dmove();
     void hemmedIn();
-    void stepHead(int k);
+    inline void stepHead(int k);
     bool freeAhead(int k) const;
     // The underpass drawing, short or long, up to the landing square landing steps ahead.
     void drawTunnel(int landing);
     void sideLine(int k, int sx, int sy);
 
-    // Small pieces shared by the turn.
+    // Small pieces shared by the turn; the inline ones are in turnpieces.h.
     void takeUpColour();
     void deadEndRecord();
     void leave();
-    bool headMoved() const;
-    bool freeSquare(int x1, int y1, int x2, int y2) const;
-    void paintSquare(int x1, int y1, int x2, int y2, Colour c);
-    void paintHead(Colour c);
-    void paintLast(Colour c);
-    void paintCorridor();
-    int randomDirection();
+    inline bool headMoved() const;
+    inline bool freeSquare(int x1, int y1, int x2, int y2) const;
+    inline void paintSquare(int x1, int y1, int x2, int y2, Colour c);
+    inline void paintHead(Colour c);
+    inline void paintLast(Colour c);
+    inline void paintCorridor();
+    inline int randomDirection();
 
     // Shared blocks of the maze commands.
     void underpassLength();
     void endpointOption();
+
+    // The menus of a turn, and the generator's own items of them, set only when they could change.
+    MenuUpdate<8> turnMenus;
+    MenuUpdate<1> makingMenus;
 
     Form& f;
 };

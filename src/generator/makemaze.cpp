@@ -1,6 +1,4 @@
-#include "generator.h"
-
-#include "form/form.h"
+#include "turnpieces.h"
 
 void Generator::makemaze()
 {
@@ -15,8 +13,13 @@ void Generator::makemaze()
     for (;;) { // one turn per pass; only an exit ends it
         switch (start) {
         case Stage::Menus:
-            f.app.printStatus();
-            declaremenus1();
+            // Everything the print status and the menus of a turn show follows from these.
+            turnMenus.run({f.printkind, f.printtotal, f.printcount, f.creator, f.mazetype, f.difficulty, f.panelwait,
+                           f.patedit},
+                          [this] {
+                              f.app.printStatus();
+                              declaremenus1();
+                          });
             [[fallthrough]];
         case Stage::WindowAndFinish:
             if (!windowAndFinish())
@@ -58,33 +61,6 @@ void Generator::headToGenerationSquare()
     f.celly1 = f.geny1;
     f.cellx2 = f.genx2;
     f.celly2 = f.geny2;
-}
-
-bool Generator::headMoved() const
-{
-    return f.cellx1 != f.lastx1 || f.celly1 != f.lasty1;
-}
-
-void Generator::paintSquare(int x1, int y1, int x2, int y2, Colour c)
-{
-    f.surface.fillbox(x1, y1, x2, y2, c);
-}
-
-void Generator::paintHead(Colour c)
-{
-    paintSquare(f.cellx1, f.celly1, f.cellx2, f.celly2, c);
-}
-
-void Generator::paintLast(Colour c)
-{
-    paintSquare(f.lastx1, f.lasty1, f.lastx2, f.lasty2, c);
-}
-
-// Two boxes cover both squares and the gap between them, whichever the direction.
-void Generator::paintCorridor()
-{
-    paintSquare(f.lastx1, f.lasty1, f.cellx2, f.celly2, f.mazecolor);
-    paintSquare(f.cellx1, f.celly1, f.lastx2, f.lasty2, f.mazecolor);
 }
 
 // Every exit but the ones for the title puts the picture's own imported flag back.

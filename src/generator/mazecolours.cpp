@@ -60,11 +60,8 @@ void choose(Form& f, Colour start, const Around& a)
     if (f.regionfound != 1)
         return;
     // A region colour that is no palette colour leaves the maze colour as it is.
-    for (int k = 1; k <= 16; ++k)
-        if (f.regioncolor == f.color(k)) {
-            f.mazecolor = f.maze(k);
-            return;
-        }
+    if (const int k = f.paletteEntry(f.regioncolor); k != 0)
+        f.mazecolor = f.maze(k);
 }
 
 } // namespace

@@ -1,6 +1,4 @@
-#include "generator.h"
-
-#include "form/form.h"
+#include "turnpieces.h"
 
 void Generator::connect()
 {

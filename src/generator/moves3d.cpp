@@ -1,15 +1,4 @@
-#include "generator.h"
-
-#include "form/form.h"
-
-// Moves the head k steps of (movedx, movedy); negative k moves it back.
-void Generator::stepHead(int k)
-{
-    f.cellx1 += k * f.movedx;
-    f.cellx2 += k * f.movedx;
-    f.celly1 += k * f.movedy;
-    f.celly2 += k * f.movedy;
-}
+#include "turnpieces.h"
 
 // The square k steps ahead is free: its probe on the leading edge is free ground, and while the
 // whole square is checked, so is every pixel of it grown by one.
@@ -17,7 +6,7 @@ bool Generator::freeAhead(int k) const
 {
     const int dx = k * f.movedx, dy = k * f.movedy;
     const Colour probe = f.surface.point(f.edgex + dx, f.edgey + dy);
-    if (!f.isBackground(probe) || f.isMaze(probe))
+    if (!f.isFreeGround(probe))
         return false;
     return f.imported != 1 || freeSquare(f.cellx1 + dx - 1, f.celly1 + dy - 1, f.cellx2 + dx + 1, f.celly2 + dy + 1);
 }
@@ -44,14 +33,15 @@ Generator::Stage Generator::pipeWanderTest(bool& moveOn)
     moveOn = true;
     Surface& s = f.surface;
     const int dx = f.movedx, dy = f.movedy;
-    const auto free = [this](Colour c) { return f.isBackground(c) && !f.isMaze(c); };
+    const auto free = [this](Colour c) { return f.isFreeGround(c); };
     if (!free(s.point(f.edgex + 2 * dx, f.edgey + 2 * dy)) || !free(s.point(f.edgex + dx, f.edgey + dy)))
         return Stage::Menus;
-    if (f.imported == 1)
-        for (int y = f.celly1 + 2 * dy - 1; y <= f.celly2 + 2 * dy + 1; ++y)
-            for (int x = f.cellx1 + 2 * dx - 1; x <= f.cellx2 + 2 * dx + 1; ++x)
-                if (!free(s.point(x, y)) || !free(s.point(x - dx, y - dy)))
-                    return Stage::Menus;
+    // The square two steps ahead grown by one, and the same one step back: every pixel free.
+    const int x1 = f.cellx1 + 2 * dx - 1, y1 = f.celly1 + 2 * dy - 1, x2 = f.cellx2 + 2 * dx + 1,
+              y2 = f.celly2 + 2 * dy + 1;
+    if (f.imported == 1 &&
+        (!s.everyPixel(x1, y1, x2, y2, free) || !s.everyPixel(x1 - dx, y1 - dy, x2 - dx, y2 - dy, free)))
+        return Stage::Menus;
     if (f.patuse == 3 && f.patresume == 1 && f.backok == -1) {
         f.io.close(1);
         resumePattern();
@@ -80,19 +70,16 @@ void Generator::hemmedIn()
                      {x1, y1 - k * h, 0, -k * h}};
         f.hitflag = 0;
         for (const auto& side : sides) {
-            const Colour probe = f.surface.point(side.px, side.py);
-            if (f.isMaze(probe))
+            const uint8_t probe = f.classesOf(f.surface.point(side.px, side.py));
+            if (probe & ColourClassTable::Maze)
                 continue;
-            bool blocked = f.isBorder(probe);
+            bool blocked = probe & ColourClassTable::Border;
             if (!blocked && f.imported == 1)
-                for (int y = y1 + side.oy - 1; y <= y2 + side.oy + 1 && !blocked; ++y)
-                    for (int x = x1 + side.ox - 1; x <= x2 + side.ox + 1; ++x) {
-                        const Colour c = f.surface.point(x, y);
-                        if (!f.isMaze(c) && !f.isBackground(c)) {
-                            blocked = true;
-                            break;
-                        }
-                    }
+                blocked = !f.surface.everyPixel(x1 + side.ox - 1, y1 + side.oy - 1, x2 + side.ox + 1, y2 + side.oy + 1,
+                                                [this](Colour c) {
+                                                    return f.classesOf(c) &
+                                                           (ColourClassTable::Maze | ColourClassTable::Background);
+                                                });
             if (blocked)
                 f.hitflag += 1;
         }

@@ -1,6 +1,4 @@
-#include "generator.h"
-
-#include "form/form.h"
+#include "turnpieces.h"
 
 // The set-up of one run: every run starts wandering from the head square with a fresh
 // completion scan; a run that continues a maze keeps the picture, the head and the patterns.

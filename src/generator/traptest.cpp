@@ -1,6 +1,6 @@
-#include "generator.h"
+#include "turnpieces.h"
 
-#include "form/form.h"
+#include <array>
 
 namespace {
 
@@ -25,9 +25,10 @@ void Generator::notrap1()
         // painted or border connector does.
         int closed = 0;
         for (const Side& s : sides) {
-            const Colour far = P(x1 + 2 * s.dx * w, y1 + 2 * s.dy * h);
-            const Colour connector = P(x1 + s.dx * w, y1 + s.dy * h);
-            if ((!f.isMaze(far) && !f.isBackground(far)) || f.isMaze(connector) || f.isBorder(connector))
+            const uint8_t far = f.classesOf(P(x1 + 2 * s.dx * w, y1 + 2 * s.dy * h));
+            const uint8_t connector = f.classesOf(P(x1 + s.dx * w, y1 + s.dy * h));
+            if (!(far & (ColourClassTable::Maze | ColourClassTable::Background)) ||
+                (connector & (ColourClassTable::Maze | ColourClassTable::Border)))
                 ++closed;
         }
         if (closed == 4)
@@ -43,20 +44,28 @@ void Generator::notrap1()
 
     // 3-d mazes: a flanking maze cell beside the neighbour that no passage leads into closes the
     // side. For the first and the second flanking cell of each side: its corner pixel, then the
-    // two pixels a passage into it would cross.
+    // two pixels a passage into it would cross. Made only for a 3-d maze: a turn of the others
+    // would pay for it all the same.
     struct Probe
     {
         int x, y;
     };
-    const Probe flank[4][2][3] = {
-        {{{x1 - w, y1 - h}, {x1 - w - 1, y1 - h}, {x2 - w + 1, y1 - h}},
-         {{x1 - w, y2 + h}, {x1 - w - 1, y2 + h}, {x2 - w + 1, y2 + h}}},
-        {{{x2 + w, y1 - h}, {x1 + w - 1, y1 - h}, {x2 + w + 1, y1 - h}},
-         {{x2 + w, y2 + h}, {x1 + w - 1, y2 + h}, {x2 + w + 1, y2 + h}}},
-        {{{x1 - w, y1 - h}, {x1 - w, y1 - h - 1}, {x1 - w, y2 - h + 1}},
-         {{x2 + w, y1 - h}, {x2 + w, y1 - h - 1}, {x2 + w, y2 - h + 1}}},
-        {{{x1 - w, y2 + h}, {x1 - w, y1 + h - 1}, {x1 - w, y2 + h + 1}},
-         {{x2 + w, y2 + h}, {x2 + w, y1 + h - 1}, {x2 + w, y2 + h + 1}}},
+    using Flank = std::array<std::array<Probe, 3>, 2>;
+    const auto flank = [&](int k) -> Flank {
+        switch (k) {
+        case 0:
+            return {{{{{x1 - w, y1 - h}, {x1 - w - 1, y1 - h}, {x2 - w + 1, y1 - h}}},
+                     {{{x1 - w, y2 + h}, {x1 - w - 1, y2 + h}, {x2 - w + 1, y2 + h}}}}};
+        case 1:
+            return {{{{{x2 + w, y1 - h}, {x1 + w - 1, y1 - h}, {x2 + w + 1, y1 - h}}},
+                     {{{x2 + w, y2 + h}, {x1 + w - 1, y2 + h}, {x2 + w + 1, y2 + h}}}}};
+        case 2:
+            return {{{{{x1 - w, y1 - h}, {x1 - w, y1 - h - 1}, {x1 - w, y2 - h + 1}}},
+                     {{{x2 + w, y1 - h}, {x2 + w, y1 - h - 1}, {x2 + w, y2 - h + 1}}}}};
+        default:
+            return {{{{{x1 - w, y2 + h}, {x1 - w, y1 + h - 1}, {x1 - w, y2 + h + 1}}},
+                     {{{x2 + w, y2 + h}, {x2 + w, y1 + h - 1}, {x2 + w, y2 + h + 1}}}}};
+        }
     };
 
     f.hitflag = 0;
@@ -72,7 +81,7 @@ void Generator::notrap1()
             // On the right side a border beside the flanking cell counts as a connection too.
             const bool rightSide = k == 1;
             auto connects = [&](Colour c) { return f.isMaze(c) || (rightSide && f.isBorder(c)); };
-            for (const auto& cell : flank[k]) {
+            for (const auto& cell : flank(k)) {
                 if (f.isMaze(P(cell[0].x, cell[0].y)) && !connects(P(cell[1].x, cell[1].y)) &&
                     !connects(P(cell[2].x, cell[2].y))) {
                     closed = true;

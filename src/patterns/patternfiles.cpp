@@ -7,11 +7,6 @@
 namespace {
 
 // By maze kind (0 regular, 1 3d-pipe, 2 3d) and direction; bare names in the working folder.
-const char* const fileNames[3][4] = {
-    {"Left.pt", "Right.pt", "up.pt", "down.pt"},
-    {"3dpipeLeft.pt", "3dpipeRight.pt", "3dpipeup.pt", "3dpipedown.pt"},
-    {"3dLeft.pt", "3dRight.pt", "3dup.pt", "3ddown.pt"},
-};
 const char* const scratchNames[3][4] = {
     {"left2.pt", "right2.pt", "up2.pt", "down2.pt"},
     {"3dpipeleft2.pt", "3dpiperight2.pt", "3dpipeup2.pt", "3dpipedown2.pt"},
@@ -28,7 +23,15 @@ bool known(int mazetype, int direction)
 
 QString Patterns::patternfile(int mazetype, int direction)
 {
-    return known(mazetype, direction) ? QString::fromLatin1(fileNames[mazetype][direction - 1]) : QString();
+    // Texts of the program's own, which a copy shares without counting: the generator opens a
+    // pattern at almost every step.
+    static const QString names[3][4] = {
+        {QStringLiteral("Left.pt"), QStringLiteral("Right.pt"), QStringLiteral("up.pt"), QStringLiteral("down.pt")},
+        {QStringLiteral("3dpipeLeft.pt"), QStringLiteral("3dpipeRight.pt"), QStringLiteral("3dpipeup.pt"),
+         QStringLiteral("3dpipedown.pt")},
+        {QStringLiteral("3dLeft.pt"), QStringLiteral("3dRight.pt"), QStringLiteral("3dup.pt"), QStringLiteral("3ddown.pt")},
+    };
+    return known(mazetype, direction) ? names[mazetype][direction - 1] : QString();
 }
 
 QString Patterns::scratchfile(int mazetype, int direction)

@@ -2,11 +2,6 @@
 
 #include "form/form.h"
 
-bool Solver::searchRunning() const
-{
-    return f.endpointmode != 0 && f.finishfound == 0;
-}
-
 // Each pass of a search: the computer tours the maze whatever the play level, and the passes
 // on the start corner are counted.
 void Solver::endsolution2()

@@ -81,12 +81,13 @@ public:
     // No underpass jump under way; a 3d-maze's start closed on every side gets its first direction.
     void resetUnderpassState();
 
-    // Passage, start and finish colours: what the walker and the player may step on.
-    bool passable(Colour c) const;
-    bool passableAt(int x, int y) const;
+    // Passage, start and finish colours: what the walker and the player may step on. These and
+    // the centres are asked millions of times a solve: they are inline, in passage.h.
+    inline bool passable(Colour c) const;
+    inline bool passableAt(int x, int y) const;
     // Centre of a square with top-left corner (x1, y1), where the trail runs.
-    int centreX(int x1) const;
-    int centreY(int y1) const;
+    inline int centreX(int x1) const;
+    inline int centreY(int y1) const;
 
     // One solving pass, in the order the loop runs them.
     bool leftSquareOpen() const;
@@ -99,7 +100,7 @@ public:
     // Finish search: per pass, and the trail stubs at the start when it is done.
     void endsolution2();
     void endsolution();
-    bool searchRunning() const;
+    inline bool searchRunning() const;
     // A walker that goes round for ever without standing on the start corner again (a closed
     // start, a start on an underpass landing) repeats its whole state: the tour is then done.
     struct WalkerState

@@ -2,26 +2,6 @@
 
 #include "form/form.h"
 
-bool Solver::passable(Colour c) const
-{
-    return c == f.startcolor || c == f.endcolor || f.isMaze(c);
-}
-
-bool Solver::passableAt(int x, int y) const
-{
-    return passable(f.surface.point(x, y));
-}
-
-int Solver::centreX(int x1) const
-{
-    return x1 + f.cellw / 2 - 1;
-}
-
-int Solver::centreY(int y1) const
-{
-    return y1 + f.cellh / 2 - 1;
-}
-
 // The computer's walker: one pixel per pass along the wall on its left, with the head following
 // in whole wall sizes.
 void Solver::walkerStep()

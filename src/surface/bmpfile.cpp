@@ -1,9 +1,11 @@
 #include "bmpfile.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <cstdint>
 #include <vector>
 
@@ -290,6 +292,37 @@ QImage Bmp::decode(const QByteArray& bytes)
     if (!(runs ? decodeRuns(b, h, dataOffset, palette, image) : decodeRows(b, h, dataOffset, palette, image)))
         return {};
     return image;
+}
+
+Bmp::Plain24 Bmp::plain24(const uchar* file, qint64 size)
+{
+    const Bytes b(QByteArray::fromRawData(reinterpret_cast<const char*>(file), size));
+    constexpr int64_t headerEnd = fileHeaderSize + 40;
+    if (!b.has(0, headerEnd) || b.u8(0) != 'B' || b.u8(1) != 'M' || b.u32(14) != 40 || b.u16(26) != 1 ||
+        b.u16(28) != 24 || b.u32(30) != Rgb)
+        return {};
+    const int64_t width = b.s32(18), rows = b.s32(22), offset = b.u32(10);
+    if (width <= 0 || rows <= 0 || width > maxSide || rows > maxSide || offset < headerEnd)
+        return {};
+    const int64_t stride = (width * 3 + 3) / 4 * 4;
+    if (!b.has(offset, stride * rows))
+        return {};
+    return {int(width), int(rows), offset, stride};
+}
+
+void Bmp::Plain24::row(const uchar* file, int y, int x0, int n, uint32_t* to) const
+{
+    const uchar* from = file + offset + qint64(rows - 1 - y) * stride + qint64(x0) * 3;
+    // Blue, green, red into 0xFFBBGGRR: four bytes at a time, byte-swapped, while a fourth byte of
+    // the row is there to read.
+    int x = 0;
+    for (; x + 1 < n; ++x, from += 3) {
+        uint32_t word;
+        std::memcpy(&word, from, 4);
+        to[x] = 0xFF000000u | qFromBigEndian(word) >> 8;
+    }
+    for (; x < n; ++x, from += 3) // the last pixel
+        to[x] = 0xFF000000u | uint32_t(from[0]) << 16 | uint32_t(from[1]) << 8 | uint32_t(from[2]);
 }
 
 QImage Bmp::read(const QString& file)

@@ -19,4 +19,18 @@ QImage decode(const QByteArray& bytes);
 // The same for a file; a null image also when it is missing or cannot be read.
 QImage read(const QString& file);
 
+// Where the rows of a plain 24-bit picture with the 40-byte header lie, stored bottom-up, as the
+// surface writes its working snapshots. The generator puts its base picture back at the start of
+// every maze, so these are read straight from the file's bytes; any other file is not valid here
+// and is read the long way.
+struct Plain24
+{
+    int width = 0, rows = 0;
+    qint64 offset = 0, stride = 0;
+    bool valid() const { return width > 0; }
+    // Pixels x0 to x0 + n - 1 of row y, counted from the top, in the surface's format 0xFFBBGGRR.
+    void row(const uchar* file, int y, int x0, int n, uint32_t* to) const;
+};
+Plain24 plain24(const uchar* file, qint64 size);
+
 } // namespace Bmp

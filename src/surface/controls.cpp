@@ -70,12 +70,14 @@ void Control::bindWidget(QWidget* w)
     widget->setFocusPolicy(Qt::NoFocus);
     shownState = !w->isHidden();
     enabledState = w->isEnabled();
+    ControlChanges::note();
 }
 
 void Control::setBackColour(Colour c)
 {
     if (c == back)
         return;
+    ControlChanges::note();
     back = c;
     if (widget)
         applyColours(widget, back, fore);
@@ -85,6 +87,7 @@ void Control::setForeColour(Colour c)
 {
     if (c == fore)
         return;
+    ControlChanges::note();
     fore = c;
     if (widget)
         applyColours(widget, back, fore);
@@ -105,6 +108,7 @@ void Control::setVisible(bool on)
 {
     if (on == shownState)
         return;
+    ControlChanges::note();
     shownState = on;
     if (widget)
         withdraw(on, &QWidget::setVisible);
@@ -114,6 +118,7 @@ void Control::setEnabled(bool on)
 {
     if (on == enabledState)
         return;
+    ControlChanges::note();
     enabledState = on;
     if (widget)
         withdraw(on, &QWidget::setEnabled);
@@ -132,6 +137,7 @@ void MenuItem::attach(QAction* a, QMenu* sub)
     shownState = act->isVisible();
     enabledState = act->isEnabled();
     tick = act->isChecked();
+    ControlChanges::note();
     QObject::connect(act, &QAction::triggered, act, [this] { chosen(); });
 }
 
@@ -139,6 +145,7 @@ void MenuItem::setCaption(const QString& caption)
 {
     if (caption == text)
         return;
+    ControlChanges::note();
     text = caption;
     if (act) {
         // '&' would make a mnemonic of the next letter.
@@ -151,6 +158,7 @@ void MenuItem::setVisible(bool on)
 {
     if (on == shownState)
         return;
+    ControlChanges::note();
     shownState = on;
     if (act)
         act->setVisible(on);
@@ -160,6 +168,7 @@ void MenuItem::setEnabled(bool on)
 {
     if (on == enabledState)
         return;
+    ControlChanges::note();
     enabledState = on;
     if (act)
         act->setEnabled(on);
@@ -169,6 +178,7 @@ void MenuItem::setChecked(bool on)
 {
     if (on == tick)
         return;
+    ControlChanges::note();
     tick = on;
     if (act && !menu) {
         // Only a ticked item is checkable, so an unticked one shows no empty box.
@@ -217,6 +227,7 @@ void CheckBox::setValue(int v)
 {
     if (v == val)
         return;
+    ControlChanges::note();
     val = v;
     if (box)
         box->setChecked(v == 1);
@@ -238,6 +249,7 @@ void CheckBox::setCaption(const QString& caption)
 {
     if (caption == text)
         return;
+    ControlChanges::note();
     text = caption;
     if (box) {
         QString shown = caption;
@@ -259,6 +271,7 @@ void Button::setCaption(const QString& caption)
 {
     if (caption == text)
         return;
+    ControlChanges::note();
     text = caption;
     if (button)
         button->setText(caption);
@@ -320,8 +333,10 @@ QString TextBox::text() const { return edit ? edit->text() : QString(); }
 void TextBox::setText(const QString& t)
 {
     givenLength = t.size();
-    if (edit && edit->text() != t)
+    if (edit && edit->text() != t) {
         edit->setText(t);
+        ControlChanges::note();
+    }
 }
 
 void TextBox::setMaxLength(int n) { maxLength = n; }
@@ -347,6 +362,7 @@ void Label::setCaption(const QString& caption)
 {
     if (caption == text)
         return;
+    ControlChanges::note();
     text = caption;
     if (label)
         label->setText(caption);
@@ -422,6 +438,7 @@ void Timer::setEnabled(bool enabled)
 {
     if (enabled == on)
         return;
+    ControlChanges::note();
     on = enabled;
     restart();
 }
@@ -430,6 +447,7 @@ void Timer::setInterval(int interval)
 {
     if (interval == ms)
         return;
+    ControlChanges::note();
     ms = interval;
     restart();
 }

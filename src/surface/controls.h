@@ -3,6 +3,7 @@
 #include "colour.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <initializer_list>
 
@@ -19,6 +20,40 @@ class QWidget;
 // Small wrappers over the window's Qt controls with the properties the program sets. Every
 // property is kept here and reaches Qt only when its value changes: the working loops write
 // menu states on every turn. Each control's Qt objectName is its name in the program.
+
+// Counts the property changes of every control.
+class ControlChanges
+{
+public:
+    static unsigned long long count() { return changes; }
+    static void note() { ++changes; }
+
+private:
+    static inline unsigned long long changes = 0;
+};
+
+// A menu update that runs only when it could change something: the first time, when one of its
+// inputs differs from its last run, or when some control has changed since that run. It sets each
+// property it owns to a value its inputs decide, so running it again with nothing changed would
+// only write what is already there; a loop turn that changes nothing then costs the menus nothing.
+template <size_t N> class MenuUpdate
+{
+public:
+    template <class Update> void run(const std::array<int, N>& now, Update update)
+    {
+        if (ran && now == inputs && ControlChanges::count() == changesAfter)
+            return;
+        update();
+        inputs = now;
+        changesAfter = ControlChanges::count();
+        ran = true;
+    }
+
+private:
+    std::array<int, N> inputs{};
+    unsigned long long changesAfter = 0;
+    bool ran = false;
+};
 
 class Control
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour.h"
+#include "colourclasses.h"
 #include "var.h"
 
 #include <QString>
@@ -113,11 +114,15 @@ struct State
     Var savedrawoff;
     QString patsetname;
 
-    // Colour palette: entry k is 1..16
-    int& color(int k) { return colors[size_t(k - 1)]; }
-    int& back(int k) { return backs[size_t(k - 1)]; }
-    int& border(int k) { return borders[size_t(k - 1)]; }
-    Var& maze(int k) { return mazes[size_t(k - 1)]; }
+    // Colour palette: entry k is 1..16. A colour, background, border or maze slot is written
+    // through a handle that builds the colour classes again, so every test after it sees the new
+    // palette.
+    class ColourSlot;
+    class MazeSlot;
+    ColourSlot color(int k);
+    ColourSlot back(int k);
+    ColourSlot border(int k);
+    MazeSlot maze(int k);
     int color(int k) const { return colors[size_t(k - 1)]; }
     int back(int k) const { return backs[size_t(k - 1)]; }
     int border(int k) const { return borders[size_t(k - 1)]; }
@@ -128,30 +133,88 @@ struct State
     Var imported, namepos;
     QString drawingname;
 
+    State() { paletteChanged(); }
+
     // Colour classes of a pixel colour.
     bool isBackground(Colour c) const
     {
-        for (int b : backs)
-            if (b == c)
-                return true;
-        return c == int(backextra);
+        return (classes.of(c) & ColourClassTable::Background) || c == int(backextra);
     }
-    bool isBorder(Colour c) const
+    bool isBorder(Colour c) const { return classes.of(c) & ColourClassTable::Border; }
+    bool isMaze(Colour c) const { return classes.of(c) & ColourClassTable::Maze; }
+    // The first palette entry k whose colour is c; 0 when there is none.
+    int paletteEntry(Colour c) const { return classes.entry(c); }
+    // The classes of c as a mask of ColourClassTable's values, the extra background included:
+    // one lookup for a test that asks about more than one class.
+    uint8_t classesOf(Colour c) const
     {
-        for (int b : borders)
-            if (b == c)
-                return true;
-        return false;
+        return classes.of(c) | (c == int(backextra) ? ColourClassTable::Background : 0);
     }
-    bool isMaze(Colour c) const
+    // Background that no passage holds: ground a maze may still take.
+    bool isFreeGround(Colour c) const
     {
-        for (const Var& m : mazes)
-            if (int(m) == c)
-                return true;
-        return false;
+        return (classesOf(c) & (ColourClassTable::Background | ColourClassTable::Maze)) == ColourClassTable::Background;
     }
 
 private:
+    void paletteChanged();
     std::array<int, 16> colors{}, backs{}, borders{};
     std::array<Var, 16> mazes{};
+    ColourClassTable classes;
 };
+
+// A colour, background or border slot, written through State.
+class State::ColourSlot
+{
+public:
+    ColourSlot(int& slot, State& owner) : v(slot), s(owner) {}
+    operator int() const { return v; }
+    ColourSlot& operator=(int c)
+    {
+        // The palette upkeep of every drawing turn writes every slot again.
+        if (c != v) {
+            v = c;
+            s.paletteChanged();
+        }
+        return *this;
+    }
+    ColourSlot& operator=(const ColourSlot& o) { return *this = int(o); }
+
+private:
+    int& v;
+    State& s;
+};
+
+// A maze slot, written through State. It reads as a copy of the Var it holds, so a read keeps a
+// fraction and the difference between never written and 0.
+class State::MazeSlot : public Var
+{
+public:
+    MazeSlot(Var& slot, State& owner) : Var(slot), v(slot), s(owner) {}
+    template <class T> MazeSlot& operator=(T value)
+    {
+        const int before = int(v);
+        v = value;
+        Var::operator=(v);
+        if (int(v) != before)
+            s.paletteChanged();
+        return *this;
+    }
+    MazeSlot& operator=(const MazeSlot& o) { return *this = static_cast<const Var&>(o); }
+    void clear() { *this = Var(); }
+    // Only whole writes reach the slot.
+    MazeSlot& operator+=(int) = delete;
+    MazeSlot& operator-=(int) = delete;
+    MazeSlot& operator++() = delete;
+    MazeSlot& operator--() = delete;
+
+private:
+    Var& v;
+    State& s;
+};
+
+inline State::ColourSlot State::color(int k) { return {colors[size_t(k - 1)], *this}; }
+inline State::ColourSlot State::back(int k) { return {backs[size_t(k - 1)], *this}; }
+inline State::ColourSlot State::border(int k) { return {borders[size_t(k - 1)], *this}; }
+inline State::MazeSlot State::maze(int k) { return {mazes[size_t(k - 1)], *this}; }
+

@@ -1,6 +1,9 @@
 #include "surface.h"
 
+#include "bmpfile.h"
+
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -60,11 +63,17 @@ void Surface::resize(int width, int height)
     markDirty(QRect(0, 0, w, h));
 }
 
+// Plain arithmetic rather than QRect's own operators, which are calls into Qt: a working loop
+// fills a few small boxes every turn.
 QRect Surface::clip(int x1, int y1, int x2, int y2) const
 {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    return QRect(QPoint(x1, y1), QPoint(x2, y2)).intersected(QRect(0, 0, w, h));
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, w - 1);
+    y2 = std::min(y2, h - 1);
+    return x1 > x2 || y1 > y2 ? QRect() : QRect(QPoint(x1, y1), QPoint(x2, y2));
 }
 
 bool Surface::fillRaw(uint32_t* bits, const QRect& r, uint32_t value)
@@ -111,9 +120,9 @@ void Surface::fillTargets(const QRect& r, Colour c)
     bool changed;
     if (autoredraw) {
         changed = fillRaw(persistBits, r, word(c));
-        const QRect overTemp = r.intersected(temp);
-        if (!overTemp.isEmpty())
-            changed = fillRaw(shownBits, overTemp, word(c)) || changed;
+        if (!temp.isEmpty())
+            if (const QRect overTemp = r.intersected(temp); !overTemp.isEmpty())
+                changed = fillRaw(shownBits, overTemp, word(c)) || changed;
     } else {
         growTemporary(r);
         changed = fillRaw(shownBits, r, word(c));
@@ -255,27 +264,14 @@ QByteArray Surface::snapshotBytes() const
     return bytes;
 }
 
-bool Surface::pasteSnapshot(const QString& file)
+template <class Rows> void Surface::pasteRows(int x, int y, int width, int height, Rows rows)
 {
-    QImageReader reader(file, "bmp");
-    const QImage loaded = reader.read();
-    if (loaded.isNull())
-        return false;
-    paste(loaded, 0, 0);
-    return true;
-}
-
-void Surface::paste(const QImage& image, int x, int y)
-{
-    const QImage src = image.convertToFormat(pixelFormat);
-    const QRect r = QRect(x, y, src.width(), src.height()).intersected(QRect(0, 0, w, h));
+    const QRect r = QRect(x, y, width, height).intersected(QRect(0, 0, w, h));
     if (r.isEmpty())
         return;
     auto copyInto = [&](uint32_t* bits, const QRect& part) {
-        for (int row = part.top(); row <= part.bottom(); ++row) {
-            const auto* from = reinterpret_cast<const uint32_t*>(src.constScanLine(row - y)) + (part.left() - x);
-            std::copy_n(from, part.width(), bits + size_t(row) * stride + size_t(part.left()));
-        }
+        for (int row = part.top(); row <= part.bottom(); ++row)
+            rows(row - y, part.left() - x, part.width(), bits + size_t(row) * stride + size_t(part.left()));
     };
     if (autoredraw) {
         copyInto(persistBits, r);
@@ -287,6 +283,33 @@ void Surface::paste(const QImage& image, int x, int y)
         copyInto(shownBits, r);
     }
     markDirty(r);
+}
+
+bool Surface::pasteSnapshot(const QString& file)
+{
+    // A snapshot as the surface writes it goes straight from the file's bytes into the images.
+    QFile in(file);
+    if (in.open(QIODevice::ReadOnly))
+        if (const uchar* bytes = in.map(0, in.size()))
+            if (const Bmp::Plain24 plain = Bmp::plain24(bytes, in.size()); plain.valid()) {
+                pasteRows(0, 0, plain.width, plain.rows,
+                          [&](int y, int x0, int n, uint32_t* to) { plain.row(bytes, y, x0, n, to); });
+                return true;
+            }
+    QImageReader reader(file, "bmp");
+    const QImage loaded = reader.read();
+    if (loaded.isNull())
+        return false;
+    paste(loaded, 0, 0);
+    return true;
+}
+
+void Surface::paste(const QImage& image, int x, int y)
+{
+    const QImage src = image.convertToFormat(pixelFormat);
+    pasteRows(x, y, src.width(), src.height(), [&src](int row, int x0, int n, uint32_t* to) {
+        std::copy_n(reinterpret_cast<const uint32_t*>(src.constScanLine(row)) + x0, n, to);
+    });
 }
 
 // Tiles keep a long run of small changes, such as a maze growing all over the window, from

@@ -35,8 +35,31 @@ public:
     {
         if (unsigned(x) >= unsigned(w) || unsigned(y) >= unsigned(h))
             return -1;
-        const uint32_t* bits = (!autoredraw && temp.contains(x, y)) ? shownBits : persistBits;
+        const bool onTemporary =
+            !autoredraw && x >= temp.left() && x <= temp.right() && y >= temp.top() && y <= temp.bottom();
+        const uint32_t* bits = onTemporary ? shownBits : persistBits;
         return Colour(bits[size_t(y) * stride + size_t(x)] & 0xFFFFFFu);
+    }
+
+    // Whether test(colour) holds for every pixel of the box from (x1, y1) to (x2, y2), read as
+    // point() reads them; it stops at the first that fails. The cell tests ask it for whole
+    // squares, so the rows are walked directly while the temporary drawing lies elsewhere.
+    template <class Test> bool everyPixel(int x1, int y1, int x2, int y2, Test test) const
+    {
+        for (int y = y1; y <= y2; ++y) { // each row of the box
+            const bool inside = unsigned(y) < unsigned(h) && x1 >= 0 && x2 < w;
+            if (!inside || (!autoredraw && !temp.isEmpty() && y >= temp.top() && y <= temp.bottom())) {
+                for (int x = x1; x <= x2; ++x)
+                    if (!test(point(x, y)))
+                        return false;
+                continue;
+            }
+            const uint32_t* row = persistBits + size_t(y) * stride;
+            for (int x = x1; x <= x2; ++x)
+                if (!test(Colour(row[x] & 0xFFFFFFu)))
+                    return false;
+        }
+        return true;
     }
 
     // Corners in any order, both included, clipped to the surface.
@@ -89,6 +112,9 @@ private:
     void copyRaw(uint32_t* to, const uint32_t* from, const QRect& r);
     void growTemporary(const QRect& r);
     void fillTargets(const QRect& r, Colour c);
+    // Lays width x height pixels at (x, y), clipped; rows(row, x0, n, to) puts the picture's pixels
+    // x0 to x0 + n - 1 of that row at to.
+    template <class Rows> void pasteRows(int x, int y, int width, int height, Rows rows);
     QRect clip(int x1, int y1, int x2, int y2) const;
     void markDirty(const QRect& r);
 

@@ -6,76 +6,135 @@
 #include <charconv>
 #include <cmath>
 
+// An open file: one being written, one read as text, or a cached one read from its items.
 struct TextFiles::Slot
 {
     std::unique_ptr<QFile> out;
     QByteArray in;
     qsizetype pos = 0;
-    bool reading = false;
+    // A cached file's items belong to the cache, so that opening one at almost every step costs
+    // no reference counting; a slot takes a share only once the cache lets go of them.
+    const Items* items = nullptr;
+    std::shared_ptr<const Items> kept;
+    size_t next = 0;
+    bool open = false, reading = false;
 };
 
-TextFiles::TextFiles() = default;
+TextFiles::TextFiles()
+{
+    for (auto& s : slots)
+        s = std::make_unique<Slot>();
+}
 TextFiles::~TextFiles() = default;
 
 TextFiles::Slot* TextFiles::slot(int n) const
 {
-    if (n < 1 || n > count || !slots[size_t(n)])
+    if (n < 1 || n > count || !slots[size_t(n)]->open)
         return nullptr;
     return slots[size_t(n)].get();
 }
 
 bool TextFiles::isOpen(int n) const { return slot(n) != nullptr; }
 
+// The slot stays allocated: the generator opens and closes a pattern at almost every step.
 void TextFiles::close(int n)
 {
-    if (n >= 1 && n <= count)
-        slots[size_t(n)].reset();
+    if (n >= 1 && n <= count && slots[size_t(n)]->open)
+        *slots[size_t(n)] = Slot();
 }
 
 void TextFiles::closeAll()
 {
-    for (auto& s : slots)
-        s.reset();
+    for (int n = 1; n <= count; ++n)
+        close(n);
 }
 
-bool TextFiles::openInput(int n, const QString& name) { return openReading(n, name, false); }
-
-bool TextFiles::openInputCached(int n, const QString& name) { return openReading(n, name, true); }
-
-void TextFiles::clearCache() { cache.clear(); }
-
-bool TextFiles::openReading(int n, const QString& name, bool cached)
+bool TextFiles::openInput(int n, const QString& name)
 {
     close(n);
     if (n < 1 || n > count)
         return false;
-    auto s = std::make_unique<Slot>();
-    if (const auto known = cache.constFind(name); cached && known != cache.constEnd()) {
-        s->in = *known;
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    Slot& s = *slots[size_t(n)];
+    s.in = file.readAll();
+    s.open = s.reading = true;
+    return true;
+}
+
+bool TextFiles::openInputCached(int n, const QString& name)
+{
+    close(n);
+    if (n < 1 || n > count)
+        return false;
+    Slot& s = *slots[size_t(n)];
+    if (const Items* items = cached(name)) {
+        s.items = items;
     } else {
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        s->in = file.readAll();
-        if (cached)
-            cache.insert(name, s->in);
+        const QByteArray data = file.readAll();
+        auto read = std::make_shared<Items>();
+        for (qsizetype pos = 0; pos < data.size();) // each read moves on by at least one byte
+            read->push_back(nextItem(data, pos));
+        s.items = read.get();
+        cache.insert(name, std::move(read));
     }
-    s->reading = true;
-    slots[size_t(n)] = std::move(s);
+    s.open = s.reading = true;
     return true;
+}
+
+const TextFiles::Items* TextFiles::cached(const QString& name)
+{
+    for (const Known& k : known) // a few names: the table is emptied at sixteen
+        if (k.name.constData() == name.constData() && k.name.size() == name.size())
+            return k.items;
+    const auto found = cache.constFind(name);
+    if (found == cache.constEnd())
+        return nullptr;
+    if (known.size() >= 16)
+        known.clear();
+    known.push_back({name, found->get()});
+    return found->get();
+}
+
+// A file read from the cache goes on from the items it was opened with.
+void TextFiles::dropCached(const QString& name)
+{
+    const auto found = cache.constFind(name);
+    if (found == cache.constEnd())
+        return;
+    known.clear();
+    for (auto& s : slots)
+        if (s->items == found->get())
+            s->kept = *found;
+    cache.erase(found);
+}
+
+void TextFiles::clearCache()
+{
+    known.clear();
+    for (auto it = cache.cbegin(); it != cache.cend(); ++it) // every kept file
+        for (auto& s : slots)
+            if (s->items == it->get())
+                s->kept = *it;
+    cache.clear();
 }
 
 bool TextFiles::openWriting(int n, const QString& name, bool append)
 {
     close(n);
-    cache.remove(name);
+    dropCached(name);
     if (n < 1 || n > count)
         return false;
-    auto s = std::make_unique<Slot>();
-    s->out = std::make_unique<QFile>(name);
-    if (!s->out->open(QIODevice::WriteOnly | (append ? QIODevice::Append : QIODevice::Truncate)))
+    auto out = std::make_unique<QFile>(name);
+    if (!out->open(QIODevice::WriteOnly | (append ? QIODevice::Append : QIODevice::Truncate)))
         return false;
-    slots[size_t(n)] = std::move(s);
+    Slot& s = *slots[size_t(n)];
+    s.out = std::move(out);
+    s.open = true;
     return true;
 }
 
@@ -141,7 +200,7 @@ TextFiles::Replaced TextFiles::replaceFiles(const std::vector<FileBytes>& files)
         pending.push_back(std::move(out));
     }
     for (const FileBytes& file : files)
-        cache.remove(file.name);
+        dropCached(file.name);
     // The files not yet renamed when one fails are dropped with their writers.
     for (auto& out : pending)
         if (!out->commit())
@@ -152,27 +211,37 @@ TextFiles::Replaced TextFiles::replaceFiles(const std::vector<FileBytes>& files)
 bool TextFiles::atEnd(int n) const
 {
     const Slot* s = slot(n);
-    return !s || !s->reading || s->pos >= s->in.size();
+    if (!s || !s->reading)
+        return true;
+    return s->items ? s->next >= s->items->size() : s->pos >= s->in.size();
 }
 
 TextFiles::Read TextFiles::readItem(int n)
 {
     Slot* s = slot(n);
+    if (!s || !s->reading)
+        return Read();
+    if (s->items)
+        return s->next < s->items->size() ? (*s->items)[s->next++] : Read();
+    if (s->pos >= s->in.size())
+        return Read();
+    return nextItem(s->in, s->pos);
+}
+
+TextFiles::Read TextFiles::nextItem(const QByteArray& data, qsizetype& pos)
+{
     Read r;
-    if (!s || !s->reading || s->pos >= s->in.size())
-        return r;
-    const QByteArray& data = s->in;
-    qsizetype end = s->pos;
+    qsizetype end = pos;
     while (end < data.size() && data[end] != ',' && data[end] != '\n' && data[end] != '\r')
         ++end;
-    const QByteArray item = data.mid(s->pos, end - s->pos).trimmed();
+    const QByteArray item = data.mid(pos, end - pos).trimmed();
     // An item ends at a comma or at a line end (CR LF, or LF alone).
     r.endsLine = end >= data.size() || data[end] != ',';
     if (end < data.size() && data[end] == '\r')
         ++end;
     if (end < data.size() && (data[end] == ',' || data[end] == '\n'))
         ++end;
-    s->pos = end;
+    pos = end;
 
     if (item.isEmpty()) {
         r.kind = Read::Empty;

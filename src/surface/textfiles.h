@@ -45,8 +45,9 @@ public:
     ~TextFiles();
 
     bool openInput(int n, const QString& name);   // false when the file cannot be read
-    // Like openInput, for files read again and again: a file read once is then taken from memory
-    // until it is written through these files or the memory is cleared.
+    // Like openInput, for files read again and again: a file is read and split into its items
+    // once, and then taken from memory until it is written through these files or the memory is
+    // cleared.
     bool openInputCached(int n, const QString& name);
     void clearCache();
     bool openOutput(int n, const QString& name);  // creates or empties it
@@ -78,10 +79,23 @@ public:
     Replaced replaceFiles(const std::vector<FileBytes>& files);
 
 private:
+    // Every read of a file up to its end, as readItem makes them.
+    using Items = std::vector<Read>;
     struct Slot;
     Slot* slot(int n) const;
     bool openWriting(int n, const QString& name, bool append);
-    bool openReading(int n, const QString& name, bool cached);
+    static Read nextItem(const QByteArray& data, qsizetype& pos);
+    void dropCached(const QString& name);
+    const Items* cached(const QString& name);
     std::array<std::unique_ptr<Slot>, count + 1> slots;
-    QHash<QString, QByteArray> cache;
+    QHash<QString, std::shared_ptr<const Items>> cache;
+    // Names found in the cache before, matched by the text they share: the generator asks for
+    // the same few names at almost every step, and hashing a name costs more than the step's
+    // reads. A kept copy holds the shared text, so no other text can take its place.
+    struct Known
+    {
+        QString name;
+        const Items* items;
+    };
+    std::vector<Known> known;
 };

@@ -23,6 +23,7 @@ void Controls::setCaption(const QString& caption)
     if (caption == windowCaption)
         return;
     windowCaption = caption;
+    ControlChanges::note();
     if (window)
         window->setWindowTitle(caption);
 }

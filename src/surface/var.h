@@ -11,14 +11,28 @@ class Var
 {
 public:
     Var() = default;
-    explicit Var(int v) : whole(v), exact(v), set(true) {}
+    explicit Var(int v) : whole(v), set(true) {}
 
-    Var& operator=(int v) { whole = v; exact = v; set = true; return *this; }
-    Var& operator=(double v) { whole = int(std::nearbyint(v)); exact = v; set = true; return *this; }
+    // A whole number is kept as it is: the working loops write fields like these every turn.
+    Var& operator=(int v)
+    {
+        whole = v;
+        set = true;
+        typed = false;
+        return *this;
+    }
+    Var& operator=(double v)
+    {
+        whole = int(std::nearbyint(v));
+        exact = v;
+        set = true;
+        typed = true;
+        return *this;
+    }
     Var& operator=(const Var& o) = default;
 
     operator int() const { return whole; }
-    double value() const { return exact; }
+    double value() const { return typed ? exact : double(whole); }
     bool isEmpty() const { return !set; }
     void clear() { *this = Var(); }
 
@@ -29,6 +43,7 @@ public:
 
 private:
     int whole = 0;
-    double exact = 0;
     bool set = false;
+    bool typed = false; // the value is exact, which may hold a fraction
+    double exact = 0;
 };

@@ -10,16 +10,16 @@ bool Underpass::passage(int x, int y) const
 bool Underpass::freeGround(int x, int y) const
 {
     const Colour c = f.surface.point(x, y);
-    return f.isBackground(c) && !f.isMaze(c);
+    return f.isFreeGround(c);
 }
 
 bool Underpass::grownAll(int x1, int y1, int x2, int y2, int m, bool passageToo) const
 {
     for (int y = y1 - m; y <= y2 + m; y += m)
         for (int x = x1 - m; x <= x2 + m; x += m) {
-            const Colour c = f.surface.point(x, y);
-            const bool isPassage = f.isMaze(c);
-            if (!(passageToo && isPassage) && !(f.isBackground(c) && !isPassage))
+            const uint8_t c = f.classesOf(f.surface.point(x, y));
+            const bool isPassage = c & ColourClassTable::Maze;
+            if (!(passageToo && isPassage) && !((c & ColourClassTable::Background) && !isPassage))
                 return false;
         }
     return true;

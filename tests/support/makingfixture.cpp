@@ -1,5 +1,7 @@
 #include "makingfixture.h"
 
+#include "solvefixture.h"
+
 #include "form/form.h"
 
 void paintFramedRegion(Form& f, int wall)
@@ -49,4 +51,58 @@ void prepareMaking(Form& f, int wall)
     f.keeppicture = 0;
     f.resumemaze = 0;
     f.stoptofinish = 0;
+}
+
+void prepareTunnelMaking(Form& f, int wall, int mazetype, bool longTunnels)
+{
+    const int width = f.surface.width(), height = f.surface.height();
+    f.surface.setPersistent(true);
+    f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
+    const int pitch = mazetype == 1 ? 2 * wall : wall;
+    f.mode = 1;
+    f.creator = 1;
+    f.mazetype = mazetype;
+    // The generator's set-up reads the underpass length from its menu ticks.
+    if (longTunnels)
+        tickOnly(f.ui.pthin, {&f.ui.pthick});
+    else
+        tickOnly(f.ui.pthick, {&f.ui.pthin});
+    f.cellw = wall;
+    f.cellh = wall;
+    f.stepx = pitch;
+    f.stepy = pitch;
+    f.drawwidth = width;
+    f.drawheight = height;
+    int lastx = wall, lasty = wall;
+    while (lastx + pitch <= width - wall - pitch)
+        lastx += pitch;
+    while (lasty + pitch <= height - wall - pitch)
+        lasty += pitch;
+    f.solver.setStart({wall + 1, wall + 1, 2 * wall - 2, 2 * wall - 2});
+    f.solver.setFinish({lastx + 1, lasty + 1, lastx + wall - 2, lasty + wall - 2});
+    f.genx1 = int(f.startx1);
+    f.geny1 = int(f.starty1);
+    f.genx2 = int(f.startx2);
+    f.geny2 = int(f.starty2);
+    f.solver.headToStart();
+    f.patuse = 0;
+    f.patdir = 0;
+    f.movecode = 0;
+    f.keeppicture = 0;
+    f.resumemaze = 0;
+    f.stoptofinish = 0;
+    f.deadfound = 0;
+}
+
+void prepareTunnelSolve(Form& f)
+{
+    f.surface.setPersistent(true);
+    f.solver.settleends();
+    f.startcolor = f.app.shiftOff(f.color(14));
+    f.endcolor = f.app.shiftOff(f.color(9));
+    f.mazecolor = f.maze(1);
+    f.colorunderstart = f.maze(1);
+    f.colorunderfinish = f.maze(1);
+    f.endpointmode = 0;
+    setUpSolve(f);
 }

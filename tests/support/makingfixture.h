@@ -13,3 +13,12 @@ void paintFramedRegion(Form& f, int wall);
 // (and the generation square) on the first cell and the finish on the last one, no pattern in
 // use and the whole drawing filled.
 void prepareMaking(Form& f, int wall);
+
+// The same for a 3d-maze (mazetype 2) or a 3d-pipe-maze (mazetype 1) with short or long
+// underpasses: a pipe maze's cells are two wall sizes apart, and the finish stands on the last
+// cell of the grid before the frame's last wall.
+void prepareTunnelMaking(Form& f, int wall, int mazetype, bool longTunnels);
+
+// A finished maze of the kind on the surface, as placing leaves it for a computer solve: the end
+// points settled on the maze in their colours, the head and the walker on the start.
+void prepareTunnelSolve(Form& f);
