@@ -4,7 +4,7 @@
 // the same maze; the floor checks once that its turns and picture are the program's.
 
 #include "support/makingfixture.h"
-#include "turnrates.h"
+#include "benchloops.h"
 
 #include "app/program.h"
 #include "generatorfloor.h"
@@ -23,27 +23,6 @@ namespace {
 constexpr int surfaceWidth = 1920, surfaceHeight = 1080;
 constexpr unsigned seed = 1;
 const TurnRates rates("turn", "turns");
-
-// Counts the event passes: the generator runs one per turn.
-class CountingPlatform : public Platform
-{
-public:
-    explicit CountingPlatform(bool window) : realPasses(window) {}
-    void doevents() override
-    {
-        ++turns;
-        if (realPasses)
-            Platform::doevents();
-    }
-    void waitevents() override { doevents(); }
-    void msgbox(const QString&) override {}
-    void minimize() override {}
-    void maximize() override {}
-    long long turns = 0;
-
-private:
-    bool realPasses;
-};
 
 // A working directory of its own for the snapshots.
 struct ScratchDirectory
@@ -85,11 +64,11 @@ struct Making
         paintFramedRegion(f, wall);
         prepareMaking(f, wall);
         platform.seed(seed);
-        platform.turns = 0;
+        platform.passes = 0;
     }
 
     ScratchDirectory scratch; // first: the program starts inside it
-    CountingPlatform platform;
+    BenchPlatform platform;
     Program program;
     Form& f;
 };
@@ -122,13 +101,13 @@ void makeMazes(benchmark::State& state, bool window)
         f.generator.makemaze();
         cpu += processSeconds() - began;
         state.PauseTiming();
-        turns += making.platform.turns;
+        turns += making.platform.passes;
         if (f.mode != 2) {
             state.SkipWithError("the maze did not complete");
             break;
         }
         if (!window)
-            madeByProgram()[wall] = {making.platform.turns, f.surface.persistentImage()};
+            madeByProgram()[wall] = {making.platform.passes, f.surface.persistentImage()};
         state.ResumeTiming();
     }
     state.counters["cells"] = benchmark::Counter(double(cells), benchmark::Counter::kIsRate);
@@ -158,37 +137,18 @@ void BM_MakeMazeFloor(benchmark::State& state)
     if (!madeByProgram().count(wall)) {
         making.prepare(wall);
         f.generator.makemaze();
-        madeByProgram()[wall] = {making.platform.turns, f.surface.persistentImage()};
+        madeByProgram()[wall] = {making.platform.passes, f.surface.persistentImage()};
     }
     const Made& real = madeByProgram()[wall];
 
-    long long turns = 0;
     double cpu = 0;
-    bool checked = false;
-    std::string why;
-    for (auto _ : state) {
-        state.PauseTiming();
-        making.prepare(wall);
-        auto floor = std::make_unique<GeneratorFloor>(f, seed);
-        if (!floor->unsupported().isEmpty()) {
-            why = "the floor cannot make this maze: " + floor->unsupported().toStdString();
-            state.SkipWithError(why.c_str());
-            break;
-        }
-        state.ResumeTiming();
-        const double began = processSeconds();
-        const long long made = floor->run(real.turns + 1);
-        cpu += processSeconds() - began;
-        state.PauseTiming();
-        turns += made;
-        if (!checked && (made != real.turns || floor->picture() != real.picture)) {
-            state.SkipWithError("the floor made another maze than the program");
-            break;
-        }
-        checked = true;
-        floor.reset();
-        state.ResumeTiming();
-    }
+    const long long turns = runFloors(
+        state,
+        [&] {
+            making.prepare(wall);
+            return std::make_unique<GeneratorFloor>(f, seed);
+        },
+        real.turns, real.picture, cpu);
     state.counters["turns_per_maze"] = benchmark::Counter(double(turns), benchmark::Counter::kAvgIterations);
     rates.reportFloor(state, "wall " + std::to_string(wall), double(turns), cpu);
 }

@@ -5,7 +5,7 @@
 // its passes, picture and finish are the program's.
 
 #include "support/solvefixture.h"
-#include "turnrates.h"
+#include "benchloops.h"
 
 #include "app/program.h"
 #include "form/form.h"
@@ -34,34 +34,6 @@ template <typename Loop> void timeLoop(benchmark::State& state, double& cpu, Loo
     cpu += processSeconds() - cpuBegan;
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
 }
-
-// Ends a loop from inside its event pass, as a stage request would.
-struct LoopDone
-{
-};
-
-class BenchPlatform : public Platform
-{
-public:
-    explicit BenchPlatform(bool window) : realPasses(window) {}
-    void doevents() override
-    {
-        ++passes;
-        if (realPasses)
-            Platform::doevents();
-        if (done && done())
-            throw LoopDone{};
-    }
-    void waitevents() override { doevents(); }
-    void msgbox(const QString&) override {}
-    void minimize() override {}
-    void maximize() override {}
-    void bringToFront() override {}
-
-    bool realPasses;
-    long passes = 0;
-    std::function<bool()> done;
-};
 
 struct Bench
 {
@@ -106,7 +78,7 @@ struct Bench
 // The program's solve and search: their passes, picture and finish.
 struct Solved
 {
-    long passes = 0;
+    long long passes = 0;
     QImage picture;
     int finishx1 = 0, finishy1 = 0;
 };
@@ -130,12 +102,12 @@ void solveOrSearch(benchmark::State& state, bool search)
     Form& f = bench.f;
     if (!search)
         bench.platform.done = [&f] { return f.mode == 4; };
-    long passes = 0;
+    long long passes = 0;
     double cpu = 0;
     for (auto _ : state) {
         bench.prepare(search);
         bench.settle();
-        const long before = bench.platform.passes;
+        const long long before = bench.platform.passes;
         timeLoop(state, cpu, [&f] {
             try {
                 f.solver.solvingmaze();
@@ -185,7 +157,7 @@ void floorOf(benchmark::State& state, bool search)
     }
     const Solved& real = solvedByProgram()[search];
 
-    long passes = 0;
+    long long passes = 0;
     double cpu = 0;
     bool checked = false;
     std::string why;
@@ -199,7 +171,7 @@ void floorOf(benchmark::State& state, bool search)
         }
         long long made = 0;
         timeLoop(state, cpu, [&] { made = floor.run(real.passes + 1); });
-        passes += long(made);
+        passes += made;
         if (!checked && (made != real.passes || floor.picture() != real.picture || floor.finishX() != real.finishx1 ||
                          floor.finishY() != real.finishy1)) {
             state.SkipWithError("the floor made other passes than the program");

@@ -6,7 +6,7 @@
 
 #include "support/makingfixture.h"
 #include "support/solvefixture.h"
-#include "turnrates.h"
+#include "benchloops.h"
 
 #include "app/program.h"
 #include "form/form.h"
@@ -29,36 +29,6 @@ constexpr int surfaceWidth = 1920, surfaceHeight = 1080, wall = 10;
 constexpr unsigned seed = 1;
 const TurnRates turnRates("turn", "turns");
 const TurnRates passRates("pass", "passes");
-
-// Ends a loop from inside its event pass, as a stage request would.
-struct LoopDone
-{
-};
-
-// Counts the event passes: the loops run one per turn.
-class CountingPlatform : public Platform
-{
-public:
-    explicit CountingPlatform(bool window) : realPasses(window) {}
-    void doevents() override
-    {
-        ++passes;
-        if (realPasses)
-            Platform::doevents();
-        if (done && done())
-            throw LoopDone{};
-    }
-    void waitevents() override { doevents(); }
-    void msgbox(const QString&) override {}
-    void minimize() override {}
-    void maximize() override {}
-    void bringToFront() override {}
-    long long passes = 0;
-    std::function<bool()> done;
-
-private:
-    bool realPasses;
-};
 
 // The kinds measured: a 3d-maze, a pipe maze with short and with long underpasses.
 struct Kind
@@ -124,7 +94,7 @@ struct Bench
 
     QString previous = QDir::currentPath();
     QTemporaryDir work;
-    CountingPlatform platform;
+    BenchPlatform platform;
     Program program;
     Form& f;
     Kind kind;
@@ -201,33 +171,14 @@ void makeFloor(benchmark::State& state)
     }
     const Result& real = madeByProgram()[k];
 
-    long long turns = 0;
     double cpu = 0;
-    bool checked = false;
-    std::string why;
-    for (auto _ : state) {
-        state.PauseTiming();
-        bench.prepareMaze();
-        auto floor = std::make_unique<GeneratorFloor>(f, seed);
-        if (!floor->unsupported().isEmpty()) {
-            why = "the floor cannot make this maze: " + floor->unsupported().toStdString();
-            state.SkipWithError(why.c_str());
-            break;
-        }
-        state.ResumeTiming();
-        const double began = processSeconds();
-        const long long made = floor->run(real.count + 1);
-        cpu += processSeconds() - began;
-        state.PauseTiming();
-        turns += made;
-        if (!checked && (made != real.count || floor->picture() != real.picture)) {
-            state.SkipWithError("the floor made another maze than the program");
-            break;
-        }
-        checked = true;
-        floor.reset();
-        state.ResumeTiming();
-    }
+    const long long turns = runFloors(
+        state,
+        [&] {
+            bench.prepareMaze();
+            return std::make_unique<GeneratorFloor>(f, seed);
+        },
+        real.count, real.picture, cpu);
     state.counters["turns_per_maze"] = benchmark::Counter(double(turns), benchmark::Counter::kAvgIterations);
     turnRates.reportFloor(state, key("make", kinds[k]), double(turns), cpu);
 }
@@ -281,32 +232,14 @@ void solveFloor(benchmark::State& state)
     }
     const Result& real = solvedByProgram()[k];
 
-    long long passes = 0;
     double cpu = 0;
-    bool checked = false;
-    std::string why;
-    for (auto _ : state) {
-        state.PauseTiming();
-        bench.prepareSolve();
-        SolverFloor floor(f);
-        if (!floor.unsupported().isEmpty()) {
-            why = "the floor cannot make this solve: " + floor.unsupported().toStdString();
-            state.SkipWithError(why.c_str());
-            break;
-        }
-        state.ResumeTiming();
-        const double began = processSeconds();
-        const long long made = floor.run(real.count + 1);
-        cpu += processSeconds() - began;
-        state.PauseTiming();
-        passes += made;
-        if (!checked && (made != real.count || floor.picture() != real.picture)) {
-            state.SkipWithError("the floor made other passes than the program");
-            break;
-        }
-        checked = true;
-        state.ResumeTiming();
-    }
+    const long long passes = runFloors(
+        state,
+        [&] {
+            bench.prepareSolve();
+            return std::make_unique<SolverFloor>(f);
+        },
+        real.count, real.picture, cpu);
     state.counters["passes_per_solve"] = benchmark::Counter(double(passes), benchmark::Counter::kAvgIterations);
     passRates.reportFloor(state, key("solve", kinds[k]), double(passes), cpu);
 }
