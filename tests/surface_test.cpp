@@ -2,8 +2,11 @@
 
 #include "surface/canvas.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -210,9 +213,31 @@ TEST(Canvas, ShowsWhatTheSurfaceHolds)
     const QImage expected = s.windowImage().convertToFormat(QImage::Format_RGB32);
     // The canvas alone: the title's buttons are its children.
     QImage shown(expected.size(), QImage::Format_RGB32);
-    h.program->window.canvas()->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    Canvas* canvas = h.program->window.canvas();
+    canvas->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     ASSERT_EQ(shown.size(), expected.size());
     EXPECT_EQ(shown, expected);
+
+    // Into part of a larger image, whose other pixels stay as they were.
+    QImage larger(expected.width() + 9, expected.height() + 5, QImage::Format_ARGB32_Premultiplied);
+    larger.fill(Qt::magenta);
+    canvas->render(&larger, QPoint(7, 3), QRegion(), QWidget::DrawWindowBackground);
+    EXPECT_EQ(larger.copy(7, 3, expected.width(), expected.height()).convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(larger.pixel(6, 40), QColor(Qt::magenta).rgb());
+    EXPECT_EQ(larger.pixel(50, 2), QColor(Qt::magenta).rgb());
+
+    // And in the window itself, above the title's buttons.
+    QWidget& window = h.program->window;
+    window.show();
+    canvas->update();
+    QCoreApplication::processEvents();
+    const QPoint at = canvas->mapTo(&window, QPoint());
+    const int aboveButtons = 30;
+    const QImage onScreen = window.screen()
+                                ->grabWindow(window.winId(), at.x(), at.y(), expected.width(), aboveButtons)
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(onScreen, expected.copy(0, 0, expected.width(), aboveButtons));
 }
 
 TEST(Surface, GrowingTheWindowKeepsThePicture)

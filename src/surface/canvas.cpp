@@ -5,9 +5,11 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 Canvas::Canvas(Surface& s, QWidget* parent) : QWidget(parent), surface(s)
@@ -37,32 +39,63 @@ void Canvas::flush()
         update(changed);
 }
 
-// The window's own format is drawn as a plain copy; handing Qt the surface's format would make
-// it convert every repainted area on a pool of threads.
+// Where the painter ends in a plain image of the window's format at the canvas's own scale (the
+// window's backing store, or an image the canvas is rendered into), the surface's words are
+// converted straight into it; the offset is where the canvas lies in that image.
+QImage* Canvas::directTarget(QPainter& p, QPoint& offset)
+{
+    QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    const bool wordPerPixel = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                              format == QImage::Format_ARGB32_Premultiplied;
+    const QTransform t = p.deviceTransform();
+    if (!wordPerPixel || !image->isDetached() || image->devicePixelRatio() != 1.0 ||
+        t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return nullptr;
+    offset = QPoint(int(t.dx()), int(t.dy()));
+    return image;
+}
+
+// Rows of r, the temporary layer over the persistent picture, in the window's format.
+void Canvas::convert(const QRect& r, uchar* to, qsizetype bytesPerLine) const
+{
+    const QRect over = r.intersected(surface.temporaryRect());
+    const QImage& persistentImage = surface.persistentBacking();
+    const QImage& shownImage = surface.shownBacking();
+    for (int y = r.top(); y <= r.bottom(); ++y, to += bytesPerLine) {
+        auto* row = reinterpret_cast<uint32_t*>(to);
+        toScreen(reinterpret_cast<const uint32_t*>(persistentImage.constScanLine(y)) + r.left(), row, r.width());
+        if (!over.isEmpty() && y >= over.top() && y <= over.bottom())
+            toScreen(reinterpret_cast<const uint32_t*>(shownImage.constScanLine(y)) + over.left(),
+                     row + (over.left() - r.left()), over.width());
+    }
+}
+
+// Otherwise the window's format is drawn as a plain copy; handing Qt the surface's format would
+// make it convert every repainted area on a pool of threads.
 void Canvas::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    const QRect all(0, 0, surface.width(), surface.height());
-    const QRect temporary = surface.temporaryRect();
-    const QImage& persistentImage = surface.persistentBacking();
-    const QImage& shownImage = surface.shownBacking();
+    QPoint offset;
+    QImage* direct = directTarget(p, offset);
+    const QRect all = direct ? QRect(0, 0, surface.width(), surface.height()).intersected(direct->rect().translated(-offset))
+                             : QRect(0, 0, surface.width(), surface.height());
     for (const QRect& asked : e->region()) {
         const QRect r = asked.intersected(all);
         if (r.isEmpty())
             continue;
+        if (direct) {
+            const QPoint at = r.topLeft() + offset;
+            convert(r, direct->bits() + at.y() * direct->bytesPerLine() + at.x() * 4, direct->bytesPerLine());
+            continue;
+        }
         if (screen.width() < r.width() || screen.height() < r.height())
             screen = QImage(std::max(screen.width(), r.width()), std::max(screen.height(), r.height()),
                             QImage::Format_RGB32);
-        const QRect over = r.intersected(temporary);
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            auto* to = reinterpret_cast<uint32_t*>(screen.scanLine(y - r.top()));
-            const auto* persistentRow = reinterpret_cast<const uint32_t*>(persistentImage.constScanLine(y));
-            toScreen(persistentRow + r.left(), to, r.width());
-            if (!over.isEmpty() && y >= over.top() && y <= over.bottom()) {
-                const auto* shownRow = reinterpret_cast<const uint32_t*>(shownImage.constScanLine(y));
-                toScreen(shownRow + over.left(), to + (over.left() - r.left()), over.width());
-            }
-        }
+        convert(r, screen.bits(), screen.bytesPerLine());
         p.drawImage(r.topLeft(), screen, QRect(0, 0, r.width(), r.height()));
     }
 }

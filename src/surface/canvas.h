@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
 class Surface;
 
 // The widget that shows the drawing surface and takes the window's keys and mouse clicks.
@@ -27,6 +28,9 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
+    static QImage* directTarget(QPainter& p, QPoint& offset);
+    void convert(const QRect& r, uchar* to, qsizetype bytesPerLine) const;
+
     Surface& surface;
     QImage screen; // a repainted area in the window's format
 };
