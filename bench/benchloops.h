@@ -1,44 +1,11 @@
 #pragma once
 
+#include "support/countingplatform.h"
 #include "turnrates.h"
-
-#include "surface/platform.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
-#include <functional>
 #include <string>
-
-// Ends a loop from inside its event pass, as a stage request would.
-struct LoopDone
-{
-};
-
-// Counts the event passes: the loops run one per turn or pass. In the window they are the real ones.
-class BenchPlatform : public Platform
-{
-public:
-    explicit BenchPlatform(bool window) : realPasses(window) {}
-    void doevents() override
-    {
-        ++passes;
-        if (realPasses)
-            Platform::doevents();
-        if (done && done())
-            throw LoopDone{};
-    }
-    void waitevents() override { doevents(); }
-    void msgbox(const QString&) override {}
-    void minimize() override {}
-    void maximize() override {}
-    void bringToFront() override {}
-
-    long long passes = 0;
-    std::function<bool()> done;
-
-private:
-    bool realPasses;
-};
 
 // One floor per iteration, built untimed by makeFloor; its run alone is timed, in processor time,
 // and the first must make the program's turns (or passes) and picture. Returns the turns made.

@@ -68,7 +68,7 @@ struct Making
     }
 
     ScratchDirectory scratch; // first: the program starts inside it
-    BenchPlatform platform;
+    CountingPlatform platform;
     Program program;
     Form& f;
 };

@@ -70,7 +70,7 @@ struct Bench
 
     QString previous = QDir::currentPath();
     QTemporaryDir work;
-    BenchPlatform platform;
+    CountingPlatform platform;
     Program program;
     Form& f;
 };

@@ -94,7 +94,7 @@ struct Bench
 
     QString previous = QDir::currentPath();
     QTemporaryDir work;
-    BenchPlatform platform;
+    CountingPlatform platform;
     Program program;
     Form& f;
     Kind kind;

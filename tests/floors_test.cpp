@@ -1,6 +1,7 @@
 // The benchmarks' floors stand for the program's loops only while they make the same turns and
 // the same picture: checked here on small surfaces, against the real generator and solver.
 
+#include "support/countingplatform.h"
 #include "support/makingfixture.h"
 #include "support/solvefixture.h"
 
@@ -16,28 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Event passes that only count, and end the loop once asked to.
-class CountingPlatform : public Platform
-{
-public:
-    struct Stop
-    {
-    };
-    void doevents() override
-    {
-        ++passes;
-        if (stopWhen && stopWhen())
-            throw Stop{};
-    }
-    void waitevents() override { doevents(); }
-    void msgbox(const QString&) override {}
-    void minimize() override {}
-    void maximize() override {}
-    void bringToFront() override {}
-    long long passes = 0;
-    std::function<bool()> stopWhen;
-};
 
 // The program headless on a small surface, in a working directory of its own.
 class Headless
@@ -240,10 +219,10 @@ TEST(SolverFloor, MakesTheSamePassesPictureAndFinish)
 
             SolverFloor floor(f);
             ASSERT_EQ(floor.unsupported(), QString());
-            run.platform.stopWhen = [&f] { return f.mode == 4; };
+            run.platform.done = [&f] { return f.mode == 4; };
             try {
                 f.solver.solvingmaze();
-            } catch (const CountingPlatform::Stop&) {
+            } catch (const LoopDone&) {
             }
             ASSERT_EQ(f.mode, search ? 2 : 4);
 
@@ -293,10 +272,10 @@ TEST(SolverFloor, MakesTheSamePassesAcrossUnderpasses)
             SolverFloor floor(f);
             ASSERT_EQ(floor.unsupported(), QString());
             const long long before = run.platform.passes;
-            run.platform.stopWhen = [&f] { return f.mode == 4; };
+            run.platform.done = [&f] { return f.mode == 4; };
             try {
                 f.solver.solvingmaze();
-            } catch (const CountingPlatform::Stop&) {
+            } catch (const LoopDone&) {
             }
             ASSERT_EQ(f.mode, search ? 2 : 4);
 
