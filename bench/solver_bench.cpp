@@ -1,6 +1,6 @@
 // Solving passes on a full-HD maze: headless, where the event pass does nothing, in the
 // offscreen window, where every pass is the real one (Qt asked about once a millisecond, the
-// canvas repainted at most 60 times a second), and the tight-loop floor of the same passes. Every
+// canvas repainted as the window would be), and the tight-loop floor of the same passes. Every
 // iteration solves the same maze, so all three make the same passes; the floor checks once that
 // its passes, picture and finish are the program's.
 

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTime>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -19,7 +20,9 @@ long long nowMicroseconds()
 }
 
 constexpr long long passInterval = 1000;   // ask Qt for events about once a millisecond
-constexpr long long paintInterval = 16000; // and repaint at most about 60 times a second
+constexpr long long paintInterval = 16000; // and repaint at most about 60 times a second,
+constexpr long long paintShare = 12;       // or less often when a repaint takes over a twelfth of that
+constexpr long long paintCostLimit = 8000; // a pass that ran a long handler says little of painting
 constexpr unsigned clockEvery = 8;         // passes between two looks at the clock
 constexpr unsigned quietBeforeWaiting = 3; // rounds through Qt with nothing delivered
 
@@ -50,7 +53,8 @@ void Platform::throwIfEnding() const
 void Platform::processEvents(bool wait)
 {
     const long long now = nowMicroseconds();
-    if (canvas && (wait || now - lastPaint >= paintInterval)) {
+    const bool painting = canvas && (wait || now - lastPaint >= paintGap);
+    if (painting) {
         canvas->flush();
         lastPaint = now;
     }
@@ -60,6 +64,10 @@ void Platform::processEvents(bool wait)
     }
     const unsigned long long before = counter->count;
     QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+    // Repainting most of a large window takes milliseconds: while a working loop changes much of
+    // it, the repaints are spaced to keep them to a small share of the loop's time.
+    if (painting && !wait)
+        paintGap = std::max(paintInterval, paintShare * std::min(nowMicroseconds() - now, paintCostLimit));
     quietRounds = counter->count == before ? quietRounds + 1 : 0;
     lastPass = now;
 }

@@ -75,5 +75,6 @@ private:
     std::uniform_real_distribution<double> unit{0.0, 1.0};
     long long lastPass = 0;
     long long lastPaint = 0;
+    long long paintGap = 0; // microseconds from one repaint to the next
     unsigned passCount = 0;
 };
