@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -225,6 +226,17 @@ TEST(Canvas, ShowsWhatTheSurfaceHolds)
     EXPECT_EQ(larger.copy(7, 3, expected.width(), expected.height()).convertToFormat(QImage::Format_RGB32), expected);
     EXPECT_EQ(larger.pixel(6, 40), QColor(Qt::magenta).rgb());
     EXPECT_EQ(larger.pixel(50, 2), QColor(Qt::magenta).rgb());
+
+    // Through a painter clipped to a corner, nothing outside the corner changes.
+    QImage clipped(expected.size(), QImage::Format_ARGB32_Premultiplied);
+    clipped.fill(Qt::magenta);
+    {
+        QPainter painter(&clipped);
+        painter.setClipRect(0, 0, 10, 10);
+        canvas->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    }
+    EXPECT_EQ(clipped.pixel(5, 5), expected.pixel(5, 5));
+    EXPECT_EQ(clipped.pixel(50, 50), QColor(Qt::magenta).rgb());
 
     // And in the window itself, above the title's buttons.
     QWidget& window = h.program->window;

@@ -40,12 +40,14 @@ void Canvas::flush()
 }
 
 // Where the painter ends in a plain image of the window's format at the canvas's own scale (the
-// window's backing store, or an image the canvas is rendered into), the surface's words are
-// converted straight into it; the offset is where the canvas lies in that image.
-QImage* Canvas::directTarget(QPainter& p, QPoint& offset)
+// window's backing store, or an image the canvas is rendered into) and may paint all of the asked
+// region, the surface's words are converted straight into it; the offset is where the canvas
+// lies in that image.
+QImage* Canvas::directTarget(QPainter& p, const QRegion& asked, QPoint& offset)
 {
-    QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
+    QPaintEngine* engine = p.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || p.hasClipping())
         return nullptr;
     auto* image = static_cast<QImage*>(device);
     const QImage::Format format = image->format();
@@ -56,6 +58,9 @@ QImage* Canvas::directTarget(QPainter& p, QPoint& offset)
         t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
         return nullptr;
     offset = QPoint(int(t.dx()), int(t.dy()));
+    const QRegion allowed = engine->systemClip();
+    if (!allowed.isEmpty() && !(asked.translated(offset) - allowed).isEmpty())
+        return nullptr;
     return image;
 }
 
@@ -80,7 +85,7 @@ void Canvas::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     QPoint offset;
-    QImage* direct = directTarget(p, offset);
+    QImage* direct = directTarget(p, e->region(), offset);
     const QRect all = direct ? QRect(0, 0, surface.width(), surface.height()).intersected(direct->rect().translated(-offset))
                              : QRect(0, 0, surface.width(), surface.height());
     for (const QRect& asked : e->region()) {

@@ -28,7 +28,7 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
-    static QImage* directTarget(QPainter& p, QPoint& offset);
+    static QImage* directTarget(QPainter& p, const QRegion& asked, QPoint& offset);
     void convert(const QRect& r, uchar* to, qsizetype bytesPerLine) const;
 
     Surface& surface;
