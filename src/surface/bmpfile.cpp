@@ -297,17 +297,14 @@ QImage Bmp::decode(const QByteArray& bytes)
 Bmp::Plain24 Bmp::plain24(const uchar* file, qint64 size)
 {
     const Bytes b(QByteArray::fromRawData(reinterpret_cast<const char*>(file), size));
-    constexpr int64_t headerEnd = fileHeaderSize + 40;
-    if (!b.has(0, headerEnd) || b.u8(0) != 'B' || b.u8(1) != 'M' || b.u32(14) != 40 || b.u16(26) != 1 ||
-        b.u16(28) != 24 || b.u32(30) != Rgb)
+    Header h;
+    if (!readHeader(b, h) || h.bits != 24 || h.compression != Rgb || h.topDown)
         return {};
-    const int64_t width = b.s32(18), rows = b.s32(22), offset = b.u32(10);
-    if (width <= 0 || rows <= 0 || width > maxSide || rows > maxSide || offset < headerEnd)
+    const int64_t offset = b.u32(10);
+    const int64_t stride = (h.width * 3 + 3) / 4 * 4;
+    if (offset < h.headerEnd || !b.has(offset, stride * h.rows))
         return {};
-    const int64_t stride = (width * 3 + 3) / 4 * 4;
-    if (!b.has(offset, stride * rows))
-        return {};
-    return {int(width), int(rows), offset, stride};
+    return {int(h.width), int(h.rows), offset, stride};
 }
 
 void Bmp::Plain24::row(const uchar* file, int y, int x0, int n, uint32_t* to) const

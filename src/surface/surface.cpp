@@ -288,14 +288,17 @@ template <class Rows> void Surface::pasteRows(int x, int y, int width, int heigh
 bool Surface::pasteSnapshot(const QString& file)
 {
     // A snapshot as the surface writes it goes straight from the file's bytes into the images.
+    // Read whole rather than mapped: another program cutting the file short must not crash this one.
     QFile in(file);
-    if (in.open(QIODevice::ReadOnly))
-        if (const uchar* bytes = in.map(0, in.size()))
-            if (const Bmp::Plain24 plain = Bmp::plain24(bytes, in.size()); plain.valid()) {
-                pasteRows(0, 0, plain.width, plain.rows,
-                          [&](int y, int x0, int n, uint32_t* to) { plain.row(bytes, y, x0, n, to); });
-                return true;
-            }
+    if (in.open(QIODevice::ReadOnly)) {
+        const QByteArray data = in.readAll();
+        const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+        if (const Bmp::Plain24 plain = Bmp::plain24(bytes, data.size()); plain.valid()) {
+            pasteRows(0, 0, plain.width, plain.rows,
+                      [&](int y, int x0, int n, uint32_t* to) { plain.row(bytes, y, x0, n, to); });
+            return true;
+        }
+    }
     QImageReader reader(file, "bmp");
     const QImage loaded = reader.read();
     if (loaded.isNull())
