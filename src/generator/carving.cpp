@@ -1,4 +1,4 @@
-#include "turnpieces.h"
+#include "turnhelpers.h"
 
 // A wandering head facing a one-cell obstacle with maze right behind it lands on that maze.
 void Generator::hop()

@@ -106,7 +106,7 @@ private:
     void drawTunnel(int landing);
     void sideLine(int k, int sx, int sy);
 
-    // Small pieces shared by the turn; the inline ones are in turnpieces.h.
+    // Small helpers shared by the turn; the inline ones are in turnhelpers.h.
     void takeUpColour();
     void deadEndRecord();
     void leave();

@@ -1,4 +1,4 @@
-#include "turnpieces.h"
+#include "turnhelpers.h"
 
 void Generator::connect()
 {

@@ -1,4 +1,4 @@
-#include "turnpieces.h"
+#include "turnhelpers.h"
 
 // The square k steps ahead is free: its probe on the leading edge is free ground, and while the
 // whole square is checked, so is every pixel of it grown by one.

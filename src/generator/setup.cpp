@@ -1,4 +1,4 @@
-#include "turnpieces.h"
+#include "turnhelpers.h"
 
 // The set-up of one run: every run starts wandering from the head square with a fresh
 // completion scan; a run that continues a maze keeps the picture, the head and the patterns.

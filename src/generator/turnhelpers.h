@@ -1,6 +1,6 @@
 #pragma once
 
-// The small pieces of every generator turn, inline: a maze takes millions of turns.
+// The small helpers of every generator turn, inline: a maze takes millions of turns.
 
 #include "generator.h"
 

@@ -47,7 +47,7 @@ public:
     bool openInput(int n, const QString& name);   // false when the file cannot be read
     // Like openInput, for files read again and again: a file is read and split into its items
     // once, and then taken from memory until it is written through these files or the memory is
-    // cleared.
+    // cleared. The name must own its text (not QString::fromRawData over memory that is reused).
     bool openInputCached(int n, const QString& name);
     void clearCache();
     bool openOutput(int n, const QString& name);  // creates or empties it
@@ -91,7 +91,7 @@ private:
     QHash<QString, std::shared_ptr<const Items>> cache;
     // Names found in the cache before, matched by the text they share: the generator asks for
     // the same few names at almost every step, and hashing a name costs more than the step's
-    // reads. A kept copy holds the shared text, so no other text can take its place.
+    // reads. A kept copy holds the shared text, so no other owned text can take its place.
     struct Known
     {
         QString name;
