@@ -39,6 +39,9 @@ public:
     enum class PanelKind { Prompt, CountPrompt, PatternEditor };
     void openPanel(PanelKind kind = PanelKind::Prompt);
     void closePanel();
+    // The part of closing that every panel shares: the wait ends, the print menu and the refresh
+    // item come back.
+    void endPanelWait();
     // The print items offered while no batch, panel or pattern editor holds them, and the 3-d
     // settings offered for the maze kind.
     void printItemsRule();

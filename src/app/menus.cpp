@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "form/form.h"
+#include "surface/menurows.h"
 
 #include <vector>
 
@@ -9,14 +10,14 @@ namespace {
 // What an open panel hides, in this order; a pattern-editor panel hides only the first part.
 std::vector<MenuItem*> panelHidden(Controls& ui)
 {
-    return {&ui.rfinish,     &ui.backtomaze,    &ui.importdrawing,      &ui.ndrawing,         &ui.sdrawing,
-            &ui.ldrawing,    &ui.changewallsize, &ui.choosew,           &ui.selectcolor,      &ui.printwithsolutions,
-            &ui.printnosolutions, &ui.backtodrawing, &ui.newmaze,       &ui.sandf,            &ui.solvemaze,
-            &ui.srndpatterns, &ui.editpatterns, &ui.rightpattern,       &ui.uppattern,        &ui.downpattern,
-            &ui.savepatterns, &ui.loadpatterns, &ui.quit2};
+    return {&ui.rfinish,          &ui.backtomaze,     &ui.importdrawing, &ui.ndrawing,    &ui.sdrawing,
+            &ui.ldrawing,         &ui.changewallsize, &ui.choosew,       &ui.selectcolor, &ui.printwithsolutions,
+            &ui.printnosolutions, &ui.backtodrawing,  &ui.newmaze,       &ui.sandf,       &ui.solvemaze,
+            &ui.srndpatterns,     &ui.editpatterns,   &ui.rightpattern,  &ui.uppattern,   &ui.downpattern,
+            &ui.savepatterns,     &ui.loadpatterns,   &ui.quit2};
 }
 
-}  // namespace
+} // namespace
 
 void App::openPanel(PanelKind kind)
 {
@@ -41,22 +42,14 @@ void App::closePanel()
 {
     Controls& ui = f.ui;
     ui.quit2.setVisible(true);
-    f.panelwait = 0;
-    ui.printfff.setVisible(true);
-    f.promptopen = 0;
-    if (!ui.nrefresh.visible())
-        ui.nrefresh.setVisible(f.nrefreshvis != 0);
-    f.nrefreshvis = 0;
+    endPanelWait();
 
     const int mode = f.mode;
-    const struct
-    {
-        std::initializer_list<MenuItem*> items;
-        bool shown;
-    } byStage[] = {
+    showRows({
         {{&ui.rfinish}, mode < 3},
         {{&ui.backtomaze}, mode == 2 || mode >= 3},
-        {{&ui.importdrawing, &ui.ndrawing, &ui.sdrawing, &ui.ldrawing, &ui.changewallsize, &ui.choosew, &ui.selectcolor},
+        {{&ui.importdrawing, &ui.ndrawing, &ui.sdrawing, &ui.ldrawing, &ui.changewallsize, &ui.choosew,
+          &ui.selectcolor},
          mode == 0},
         {{&ui.printwithsolutions, &ui.printnosolutions}, f.printtotal == 0 && f.patedit == 0},
         {{&ui.backtodrawing}, mode > 0},
@@ -66,12 +59,18 @@ void App::closePanel()
         {{&ui.srndpatterns}, true},
         {{&ui.editpatterns, &ui.rightpattern, &ui.uppattern, &ui.downpattern, &ui.savepatterns, &ui.loadpatterns},
          mode == 0 || mode == 1},
-    };
-    // A row whose condition is false leaves its items as they are.
-    for (const auto& row : byStage)
-        if (row.shown)
-            for (MenuItem* item : row.items)
-                item->setVisible(true);
+    });
+}
+
+void App::endPanelWait()
+{
+    Controls& ui = f.ui;
+    f.panelwait = 0;
+    ui.printfff.setVisible(true);
+    f.promptopen = 0;
+    if (!ui.nrefresh.visible())
+        ui.nrefresh.setVisible(f.nrefreshvis != 0);
+    f.nrefreshvis = 0;
 }
 
 void App::printItemsRule()
@@ -107,7 +106,10 @@ void App::keysmenu()
     });
 }
 
-void App::mazemenus() { settingsRule(); }
+void App::mazemenus()
+{
+    settingsRule();
+}
 
 void App::printmenus()
 {

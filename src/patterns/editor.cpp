@@ -1,7 +1,7 @@
 #include "patterns.h"
 
 #include "form/form.h"
-#include "menurows.h"
+#include "surface/menurows.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "patterns.h"
 
 #include "form/form.h"
-#include "menurows.h"
+#include "surface/menurows.h"
 #include "surface/typedtext.h"
 
 #include <QSaveFile>
@@ -174,12 +174,7 @@ void Patterns::givebackstage()
     Controls& ui = f.ui;
     const int mode = f.mode, patreqmode = f.patreqmode;
     if (f.patedit == 0) {
-        f.panelwait = 0;
-        ui.printfff.setVisible(true);
-        f.promptopen = 0;
-        if (!ui.nrefresh.visible())
-            ui.nrefresh.setVisible(f.nrefreshvis != 0);
-        f.nrefreshvis = 0;
+        f.app.endPanelWait();
         showRows({
             {{&ui.rfinish}, mode < 3},
             {{&ui.backtomaze}, mode == 2 || mode >= 3 || patreqmode == 2 || patreqmode == 3},
