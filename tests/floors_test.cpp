@@ -194,6 +194,29 @@ struct SolveCase
     bool twoColours;
 };
 
+// The program solves (or searches) from the state it is in; the floor, made from the same state
+// first, must make the same passes, picture and finish.
+void expectSameSolve(Headless& run, bool search)
+{
+    Form& f = run.f;
+    SolverFloor floor(f);
+    ASSERT_EQ(floor.unsupported(), QString());
+    const long long before = run.platform.passes;
+    run.platform.done = [&f] { return f.mode == 4; };
+    try {
+        f.solver.solvingmaze();
+    } catch (const LoopDone&) {
+    }
+    ASSERT_EQ(f.mode, search ? 2 : 4);
+
+    const long long passes = run.platform.passes - before;
+    EXPECT_EQ(floor.run(passes + 1), passes);
+    EXPECT_EQ(floor.unsupported(), QString());
+    EXPECT_EQ(differingPixels(floor.picture(), f.surface.persistentImage()), 0);
+    EXPECT_EQ(floor.finishX(), f.finishx1);
+    EXPECT_EQ(floor.finishY(), f.finishy1);
+}
+
 // The computer's solve, and its search for the finish from a start on the corner or inside the
 // maze, on mazes of several wall sizes.
 TEST(SolverFloor, MakesTheSamePassesPictureAndFinish)
@@ -217,20 +240,7 @@ TEST(SolverFloor, MakesTheSamePassesPictureAndFinish)
             }
             setUpSolve(f);
 
-            SolverFloor floor(f);
-            ASSERT_EQ(floor.unsupported(), QString());
-            run.platform.done = [&f] { return f.mode == 4; };
-            try {
-                f.solver.solvingmaze();
-            } catch (const LoopDone&) {
-            }
-            ASSERT_EQ(f.mode, search ? 2 : 4);
-
-            EXPECT_EQ(floor.run(run.platform.passes + 1), run.platform.passes);
-            EXPECT_EQ(floor.unsupported(), QString());
-            EXPECT_EQ(differingPixels(floor.picture(), f.surface.persistentImage()), 0);
-            EXPECT_EQ(floor.finishX(), f.finishx1);
-            EXPECT_EQ(floor.finishY(), f.finishy1);
+            expectSameSolve(run, search);
         }
 }
 
@@ -269,21 +279,7 @@ TEST(SolverFloor, MakesTheSamePassesAcrossUnderpasses)
                 setUpSolve(f);
             }
 
-            SolverFloor floor(f);
-            ASSERT_EQ(floor.unsupported(), QString());
-            const long long before = run.platform.passes;
-            run.platform.done = [&f] { return f.mode == 4; };
-            try {
-                f.solver.solvingmaze();
-            } catch (const LoopDone&) {
-            }
-            ASSERT_EQ(f.mode, search ? 2 : 4);
-
-            EXPECT_EQ(floor.run(run.platform.passes - before + 1), run.platform.passes - before);
-            EXPECT_EQ(floor.unsupported(), QString());
-            EXPECT_EQ(differingPixels(floor.picture(), f.surface.persistentImage()), 0);
-            EXPECT_EQ(floor.finishX(), f.finishx1);
-            EXPECT_EQ(floor.finishY(), f.finishy1);
+            expectSameSolve(run, search);
         }
 }
 

@@ -13,20 +13,42 @@ void paintFramedRegion(Form& f, int wall)
     s.fillbox(wall, wall, s.width() - wall - 1, s.height() - wall - 1, navy);
 }
 
-void prepareMaking(Form& f, int wall)
+namespace {
+
+// The computer about to make a maze of the kind on the whole surface, from a snapshot of the
+// picture.
+void beginMaking(Form& f, int wall, int pitch, int mazetype)
 {
-    const int width = f.surface.width(), height = f.surface.height();
     f.surface.setPersistent(true);
     f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
     f.mode = 1;
     f.creator = 1;
-    f.mazetype = 0;
+    f.mazetype = mazetype;
     f.cellw = wall;
     f.cellh = wall;
-    f.stepx = wall;
-    f.stepy = wall;
-    f.drawwidth = width;
-    f.drawheight = height;
+    f.stepx = pitch;
+    f.stepy = pitch;
+    f.drawwidth = f.surface.width();
+    f.drawheight = f.surface.height();
+}
+
+// No pattern running and nothing kept from an earlier maze.
+void freshMaze(Form& f)
+{
+    f.patuse = 0;
+    f.patdir = 0;
+    f.movecode = 0;
+    f.keeppicture = 0;
+    f.resumemaze = 0;
+    f.stoptofinish = 0;
+}
+
+} // namespace
+
+void prepareMaking(Form& f, int wall)
+{
+    const int width = f.surface.width(), height = f.surface.height();
+    beginMaking(f, wall, wall, 0);
     f.startx1 = wall + 1;
     f.starty1 = wall + 1;
     f.startx2 = 2 * wall - 2;
@@ -45,34 +67,19 @@ void prepareMaking(Form& f, int wall)
     f.lasty1 = f.celly1;
     f.lastx2 = f.cellx2;
     f.lasty2 = f.celly2;
-    f.patuse = 0;
-    f.patdir = 0;
-    f.movecode = 0;
-    f.keeppicture = 0;
-    f.resumemaze = 0;
-    f.stoptofinish = 0;
+    freshMaze(f);
 }
 
 void prepareTunnelMaking(Form& f, int wall, int mazetype, bool longTunnels)
 {
     const int width = f.surface.width(), height = f.surface.height();
-    f.surface.setPersistent(true);
-    f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
     const int pitch = mazetype == 1 ? 2 * wall : wall;
-    f.mode = 1;
-    f.creator = 1;
-    f.mazetype = mazetype;
+    beginMaking(f, wall, pitch, mazetype);
     // The generator's set-up reads the underpass length from its menu ticks.
     if (longTunnels)
         tickOnly(f.ui.pthin, {&f.ui.pthick});
     else
         tickOnly(f.ui.pthick, {&f.ui.pthin});
-    f.cellw = wall;
-    f.cellh = wall;
-    f.stepx = pitch;
-    f.stepy = pitch;
-    f.drawwidth = width;
-    f.drawheight = height;
     int lastx = wall, lasty = wall;
     while (lastx + pitch <= width - wall - pitch)
         lastx += pitch;
@@ -85,12 +92,7 @@ void prepareTunnelMaking(Form& f, int wall, int mazetype, bool longTunnels)
     f.genx2 = int(f.startx2);
     f.geny2 = int(f.starty2);
     f.solver.headToStart();
-    f.patuse = 0;
-    f.patdir = 0;
-    f.movecode = 0;
-    f.keeppicture = 0;
-    f.resumemaze = 0;
-    f.stoptofinish = 0;
+    freshMaze(f);
     f.deadfound = 0;
 }
 
