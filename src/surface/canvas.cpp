@@ -86,8 +86,9 @@ void Canvas::paintEvent(QPaintEvent* e)
     QPainter p(this);
     QPoint offset;
     QImage* direct = directTarget(p, e->region(), offset);
-    const QRect all = direct ? QRect(0, 0, surface.width(), surface.height()).intersected(direct->rect().translated(-offset))
-                             : QRect(0, 0, surface.width(), surface.height());
+    QRect all(0, 0, surface.width(), surface.height());
+    if (direct)
+        all = all.intersected(direct->rect().translated(-offset));
     for (const QRect& asked : e->region()) {
         const QRect r = asked.intersected(all);
         if (r.isEmpty())
