@@ -767,26 +767,67 @@ TEST(CompletionScan, AFreeCellRestartsTheScan)
     EXPECT_FALSE(sampleAt(71, 71)); // the user's head
 }
 
-TEST(CompletionScan, ThreeDMazesRestartOnlyForACellThatCanBeJoined)
+// The navy region of headAt51 runs from 20 to 99 in a yellow window: its cells' squares start at
+// 21, 31, ... 91.
+struct JoinCase
 {
+    const char* name;
+    int sx, sy;
+    Painter painter;
+    bool restarts;
+    int finishx1 = 0, finishy1 = 0;
+};
+
+const JoinCase joinCases[] = {
+    {"FreeWithNoPassageNextToIt", 51, 51, {}, false},
+    {"PassageBelowNoneAbove", 51, 51, [](Surface& s) { s.fillbox(51, 61, 58, 68, white); }, true},
+    {"PassagesAboveAndBelowNoneBeside", 51, 51,
+     [](Surface& s) {
+         s.fillbox(51, 61, 58, 68, white);
+         s.fillbox(51, 41, 58, 48, white);
+     },
+     false},
+    // The head that reaches the finish goes back to the generation square.
+    {"OnlyTheFinishNextToIt", 51, 51, [](Surface& s) { s.fillbox(51, 61, 58, 68, white); }, false, 51, 61},
+    {"BesideAPassageJoinedToNothingAlongTheMove", 51, 51,
+     [](Surface& s) {
+         s.fillbox(41, 51, 48, 58, white);
+         s.fillbox(51, 41, 58, 48, white);
+     },
+     false},
+    {"BesideAPassageThatRunsOnAlongTheMove", 51, 51,
+     [](Surface& s) {
+         s.fillbox(41, 51, 48, 58, white);
+         s.fillbox(51, 41, 68, 48, white);
+     },
+     true},
+};
+
+class ThreeDJoining : public ::testing::TestWithParam<JoinCase>
+{
+};
+
+TEST_P(ThreeDJoining, RestartsTheScanOnlyForACellThatCanBeJoined)
+{
+    const JoinCase& c = GetParam();
     Harness h(200, 150);
     toDrawing(h);
     headAt51(h);
     Form& f = h.f;
     f.mazetype = 2;
     f.cursorcolor = f.color(1) + 3;
-    auto restarts = [&f] {
-        f.scanx = 51;
-        f.scany = 51;
-        f.generator.finishmaking();
-        return f.scanx == 1 && f.scany == 1;
-    };
-    EXPECT_FALSE(restarts()); // free, but no maze next to it
-    paint(h.surface, [](Surface& s) { s.fillbox(51, 61, 58, 68, white); });
-    EXPECT_TRUE(restarts()); // maze below, none above
-    paint(h.surface, [](Surface& s) { s.fillbox(51, 41, 58, 48, white); });
-    EXPECT_FALSE(restarts()); // maze above and below, none beside
+    f.finishx1 = c.finishx1;
+    f.finishy1 = c.finishy1;
+    if (c.painter)
+        paint(h.surface, c.painter);
+    f.scanx = c.sx;
+    f.scany = c.sy;
+    f.generator.finishmaking();
+    EXPECT_EQ(f.scanx == 1 && f.scany == 1, c.restarts);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cells, ThreeDJoining, ::testing::ValuesIn(joinCases),
+                         [](const ::testing::TestParamInfo<JoinCase>& p) { return std::string(p.param.name); });
 
 TEST(MazeColour, FollowsTheRegionUnderAndAroundTheSquare)
 {

@@ -224,6 +224,27 @@ TEST(CreateConversion, PipeEndsComeBackAndRefusalsChangeNothing)
     EXPECT_EQ(f.cellx1, 11);
 }
 
+// A pipe finish one column short of the last 3-d column, where the ground runs on to the frame:
+// the cell beyond it touches the maze only through the finish.
+TEST(CreateConversion, APipeMazeTurnedIntoA3dMazeWhilePlacingIsFinished)
+{
+    for (const unsigned seed : {2u, 5u, 6u, 11u}) {
+        Harness h(300, 200, seed);
+        const TunnelMazeRequest r{1, false, 4, 1, 10, [](Surface& s) {
+                                      s.fillbox(0, 0, s.width() - 1, s.height() - 1, grey);
+                                      s.fillbox(10, 10, s.width() - 11, s.height() - 11, navy);
+                                  }};
+        requestTunnelMaze(h, r)
+            .when([&h] { return h.f.mode == 2; }, [&h] { h.ui.create3d.trigger(); })
+            .when([&h] { return h.f.mode == 1; })
+            .when([&h] { return h.f.mode == 2; });
+        ASSERT_EQ(h.run(400'000), Harness::Outcome::ScriptDone) << "seed " << seed;
+        const TunnelMazeRequest converted{2, false, 4, 1, 10, r.painter};
+        const MazeReport report = checkSavedTunnelMaze(h, converted);
+        EXPECT_TRUE(report.ok()) << "seed " << seed << ": " << report.describe().toStdString();
+    }
+}
+
 TEST(Settings3d, LevelsPathSizeAndLength)
 {
     Harness h(200, 150);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr Colour yellow = 0x00FFFF, navy = 0x800000, black = 0x000000, red = 0x0000FF;
+constexpr Colour yellow = 0x00FFFF, navy = 0x800000, black = 0x000000, red = 0x0000FF, grey = 0x808080;
 
 struct Fixture
 {
@@ -85,5 +85,43 @@ TEST_P(TunnelMaze, PassesTheCheckerAndIsSolved)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, TunnelMaze, testing::ValuesIn(fixtures()),
                          [](const testing::TestParamInfo<Fixture>& p) { return p.param.name; });
+
+// Ground that runs off the surface leaves a free cell beyond the finish, in the last column, that
+// touches the maze only through the finish; the head never carves on from there.
+TEST(GroundToTheEdge, The3dMazeIsFinished)
+{
+    const struct
+    {
+        const char* name;
+        int level;
+        std::function<void(Surface&)> painter;
+        std::vector<unsigned> seeds;
+    } cases[] = {
+        {"BandAcrossTheWholeWidth",
+         4,
+         [](Surface& s) {
+             s.fillbox(0, 0, s.width() - 1, s.height() - 1, yellow);
+             s.fillbox(0, 60, s.width() - 1, 180, navy);
+         },
+         {1, 4, 8}},
+        {"FramedOnTheTopAndLeftOnly",
+         6,
+         [](Surface& s) {
+             s.fillbox(0, 0, s.width() - 1, s.height() - 1, navy);
+             s.fillbox(0, 0, s.width() - 1, 9, grey);
+             s.fillbox(0, 0, 9, s.height() - 1, grey);
+         },
+         {2, 6}},
+    };
+    for (const auto& c : cases)
+        for (const unsigned seed : c.seeds) {
+            Harness h(320, 240, seed);
+            const TunnelMazeRequest r{2, false, c.level, 1, 10, c.painter};
+            requestTunnelMaze(h, r).when([&h] { return h.f.mode == 2; });
+            ASSERT_EQ(h.run(400'000), Harness::Outcome::ScriptDone) << c.name << ", seed " << seed;
+            const MazeReport report = checkSavedTunnelMaze(h, r);
+            EXPECT_TRUE(report.ok()) << c.name << ", seed " << seed << ": " << report.describe().toStdString();
+        }
+}
 
 } // namespace

@@ -511,6 +511,8 @@ bool GeneratorFloor::joinable3d(int sx, int sy)
         const Colour n = P(side.n.x, side.n.y);
         if (marked(P(side.o.x, side.o.y)) || !marked(n))
             continue;
+        if (side.n.x == finishx1 && side.n.y == finishy1)
+            continue;
         if (P(side.x.x, side.x.y) != n) {
             for (const auto& [c, compare] : {std::pair{side.c1, side.c1c}, std::pair{side.c2, side.c2c}}) {
                 const Colour pc = P(c.x, c.y);

@@ -99,6 +99,10 @@ void Generator::finishmaking()
         const Colour n = P(side.n.x, side.n.y);
         if (marked(P(side.o.x, side.o.y)) || !marked(n))
             continue;
+        // A head that reaches the finish goes back to the generation square, so nothing is ever
+        // carved on from there.
+        if (side.n.x == f.finishx1 && side.n.y == f.finishy1)
+            continue;
         if (P(side.x.x, side.x.y) != n) {
             for (const auto& [c, compare] : {std::pair{side.c1, side.c1c}, std::pair{side.c2, side.c2c}}) {
                 const Colour pc = P(c.x, c.y);
