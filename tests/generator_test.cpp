@@ -767,6 +767,8 @@ TEST(CompletionScan, AFreeCellRestartsTheScan)
     EXPECT_FALSE(sampleAt(71, 71)); // the user's head
 }
 
+constexpr Colour userHead = 0x000003;
+
 // The navy region of headAt51 runs from 20 to 99 in a yellow window: its cells' squares start at
 // 21, 31, ... 91.
 struct JoinCase
@@ -789,6 +791,20 @@ const JoinCase joinCases[] = {
      false},
     // The head that reaches the finish goes back to the generation square.
     {"OnlyTheFinishNextToIt", 51, 51, [](Surface& s) { s.fillbox(51, 61, 58, 68, white); }, false, 51, 61},
+    // The user's head on the region's first cell: nothing is joined to it yet.
+    {"BesideTheUsersHeadInTheRegionsCorner", 31, 21, [](Surface& s) { s.fillbox(21, 21, 28, 28, userHead); }, true},
+    {"BelowTheUsersHeadInTheRegionsCorner", 21, 31, [](Surface& s) { s.fillbox(21, 21, 28, 28, userHead); }, true},
+    // The passage it came along runs on under the head, beside its own passage above.
+    {"LeftOfTheUsersHeadAfterAUTurn", 41, 51,
+     [](Surface& s) {
+         s.fillbox(41, 41, 68, 48, white);
+         s.fillbox(61, 41, 68, 58, white);
+         s.fillbox(51, 51, 68, 58, white);
+         s.fillbox(51, 51, 58, 58, userHead);
+     },
+     true},
+    // The border beside a passage square is no passage that a new one would run alongside.
+    {"BelowAPassageOnTheRegionsEdge", 21, 31, [](Surface& s) { s.fillbox(21, 21, 38, 28, white); }, true},
     {"BesideAPassageJoinedToNothingAlongTheMove", 51, 51,
      [](Surface& s) {
          s.fillbox(41, 51, 48, 58, white);

@@ -245,6 +245,42 @@ TEST(CreateConversion, APipeMazeTurnedIntoA3dMazeWhilePlacingIsFinished)
     }
 }
 
+// As with a regular maze, the user carves a strip one cell high to its finish with the arrow
+// keys, on a new drawing for the kind.
+TEST(UserMaking, TheUserSteersBoth3dKindsWithTheArrowKeys)
+{
+    const struct
+    {
+        int kind;
+        MenuItem Controls::*newDrawing;
+        int pitch, steps, squares; // a pipe step carves a pipe cell and the square before it
+    } cases[] = {{2, &Controls::mazes3d1, 10, 9, 10}, {1, &Controls::mazes3d, 20, 4, 9}};
+    for (const auto& c : cases) {
+        Harness h(200, 150, 1);
+        h.begin();
+        h.then([&] { (h.ui.*c.newDrawing).trigger(); });
+        h.then([&h] {
+            h.surface.setPersistent(true);
+            h.surface.fillbox(10, 10, 109, 19, navy);
+            h.surface.setPersistent(false);
+            h.ui.newmaze.trigger();
+        });
+        // Each key once the head stands on the next cell and waits for one, after more turns than
+        // a whole completion scan takes, as a user would.
+        for (int step = 0; step < c.steps; ++step)
+            h.when([&h, &c, step] {
+                 return h.f.mode == 1 && h.f.patuse != 1 && h.f.cellx1 == 11 + c.pitch * step;
+             }).when(afterPasses(h, 1000), [&h] { h.key(Qt::Key_Right); });
+        h.when([&h] { return h.f.mode == 2; });
+        ASSERT_EQ(h.run(200'000), Harness::Outcome::ScriptDone) << "kind " << c.kind;
+        EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(placing start and finish)"));
+        const TunnelMazeRequest r{c.kind, false, 4, 1, 10, {}};
+        const MazeReport report = checkSavedTunnelMaze(h, r);
+        EXPECT_TRUE(report.ok()) << "kind " << c.kind << ": " << report.describe().toStdString();
+        EXPECT_EQ(report.cells, c.squares) << "kind " << c.kind;
+    }
+}
+
 TEST(Settings3d, LevelsPathSizeAndLength)
 {
     Harness h(200, 150);

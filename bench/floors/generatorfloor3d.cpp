@@ -500,9 +500,17 @@ bool GeneratorFloor::joinable3d(int sx, int sy)
         {{{sx, sy - 1}, {sx, sy - h}}, {{sx - 1, sy - h}, {sx, sy - h}}, {{sx + w - 1, sy - h}, {sx, sy - h}}},
         {{{sx, sy + h - 1}, {sx, sy + h}}, {{sx - 1, sy + h}, {sx, sy + h}}, {{sx + w - 1, sy + h}, {sx, sy + h}}},
     };
+    // The user's head matches any passage colour; only passage squares beside N or S refuse.
+    const auto same = [&](Colour a, Colour b) {
+        return a == b || ((a == cursorcolor || b == cursorcolor) && marked(a) && marked(b));
+    };
     const auto crossTest = [&](int which) {
+        const Point beside = cross[which][0][1];
+        const Colour b = P(beside.x, beside.y);
+        if (!marked(b))
+            return 0;
         for (const auto& pair : cross[which])
-            if (P(pair[0].x, pair[0].y) == P(pair[1].x, pair[1].y))
+            if (same(P(pair[0].x, pair[0].y), b))
                 return 0;
         return 1;
     };
@@ -513,10 +521,10 @@ bool GeneratorFloor::joinable3d(int sx, int sy)
             continue;
         if (side.n.x == finishx1 && side.n.y == finishy1)
             continue;
-        if (P(side.x.x, side.x.y) != n) {
+        if (!same(P(side.x.x, side.x.y), n)) {
             for (const auto& [c, compare] : {std::pair{side.c1, side.c1c}, std::pair{side.c2, side.c2c}}) {
-                const Colour pc = P(c.x, c.y);
-                if (pc != n && pc != P(compare.x, compare.y))
+                const Colour pc = P(c.x, c.y), beside = P(compare.x, compare.y);
+                if (marked(beside) && !same(pc, n) && !same(pc, beside))
                     hits = 1;
             }
         }

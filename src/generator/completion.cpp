@@ -32,8 +32,9 @@ void Generator::finishmaking()
         return;
     }
 
-    // Joinability: the side N must be passage and the opposite side O not; the probes decide
-    // otherwise only where squares are not of one colour, as in an imported bitmap.
+    // Joinability: the side N must be passage and the opposite side O not. The probes then refuse
+    // a side only where the new passage would run alongside a passage square that is joined to
+    // nothing along it, as the move itself would; ground and borders beside them decide nothing.
     struct Point
     {
         int x, y;
@@ -87,9 +88,18 @@ void Generator::finishmaking()
         {{{sx, sy - 1}, {sx, sy - h}}, {{sx - 1, sy - h}, {sx, sy - h}}, {{sx + w - 1, sy - h}, {sx, sy - h}}},
         {{{sx, sy + h - 1}, {sx, sy + h}}, {{sx - 1, sy + h}, {sx, sy + h}}, {{sx + w - 1, sy + h}, {sx, sy + h}}},
     };
+    // The user's head is painted over a passage square: the gaps beside it show the passage it
+    // stands on, so it matches any passage colour.
+    const Colour cursor = f.cursorcolor;
+    auto same = [&](Colour a, Colour b) { return a == b || ((a == cursor || b == cursor) && marked(a) && marked(b)); };
+    // A passage square beside S, joined to none of the pixels probed around it.
     auto crossTest = [&](int which) {
+        const Point beside = cross[which][0][1];
+        const Colour b = P(beside.x, beside.y);
+        if (!marked(b))
+            return 0;
         for (const auto& pair : cross[which])
-            if (P(pair[0].x, pair[0].y) == P(pair[1].x, pair[1].y))
+            if (same(P(pair[0].x, pair[0].y), b))
                 return 0;
         return 1;
     };
@@ -103,10 +113,11 @@ void Generator::finishmaking()
         // carved on from there.
         if (side.n.x == f.finishx1 && side.n.y == f.finishy1)
             continue;
-        if (P(side.x.x, side.x.y) != n) {
+        // N does not go on away from S: a passage square beside N that is not joined to it.
+        if (!same(P(side.x.x, side.x.y), n)) {
             for (const auto& [c, compare] : {std::pair{side.c1, side.c1c}, std::pair{side.c2, side.c2c}}) {
-                const Colour pc = P(c.x, c.y);
-                if (pc != n && pc != P(compare.x, compare.y))
+                const Colour pc = P(c.x, c.y), beside = P(compare.x, compare.y);
+                if (marked(beside) && !same(pc, n) && !same(pc, beside))
                     f.hitflag = 1;
             }
         }
