@@ -41,8 +41,8 @@ void Files::text1_KeyDown(int keycode, int)
     closesave();
 }
 
-// Both files are written in full beside their names before either replaces what was there, so a
-// failure leaves the old pair, or no pair, as it was; every failure is told.
+// The two files are replaced together: a failure at any step leaves the old pair, or no pair, as
+// it was, and is told.
 void Files::savedrawing(const QString& base)
 {
     f.io.close(1);

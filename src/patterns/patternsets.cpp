@@ -4,9 +4,7 @@
 #include "surface/menurows.h"
 #include "surface/typedtext.h"
 
-#include <QSaveFile>
 #include <array>
-#include <cmath>
 #include <vector>
 
 // A pattern set holds the four patterns of one maze kind as sections, left, right, up, down,
@@ -37,37 +35,13 @@ enum class SetRead
     Damaged
 };
 
-// Reads a whole set before anything is written from it. The first three sections end at their
-// 88 and drop their 9999; the last ends at its 9999, so an 88 there is a code. A set that ends
-// before, or holds an item no set is written with, is damaged.
+// Reads a whole set before anything is written from it.
 SetRead readSet(const QString& file, Sections& sections)
 {
     TextFiles in;
     if (!in.openInput(1, file))
         return SetRead::Missing;
-    for (int k = 0; k < 4; ++k) {
-        for (;;) { // bounded by the file: every read takes an item or meets its end
-            const TextFiles::Read item = in.readItem(1);
-            if (item.kind == TextFiles::Read::End)
-                return SetRead::Damaged;
-            double value = 0; // an empty item reads as 0
-            if (item.kind != TextFiles::Read::Empty) {
-                value = item.value;
-                if (!item.isNumber() || !(std::fabs(value) < 1.0e9) || value != std::floor(value))
-                    return SetRead::Damaged;
-            }
-            const int code = int(value);
-            if (k < 3 && code == Patterns::sectionEnd)
-                break;
-            if (code == Patterns::endItem) {
-                if (k < 3)
-                    continue;
-                break;
-            }
-            sections[size_t(k)].push_back(code);
-        }
-    }
-    return SetRead::Good;
+    return Patterns::readsections(in, 1, sections) ? SetRead::Good : SetRead::Damaged;
 }
 
 } // namespace
@@ -254,7 +228,6 @@ void Patterns::savepatternset()
     }
 
     QByteArray set;
-    const QByteArray endLine = "9999,88\r\n";
     for (int d = 1; d <= 4; ++d) {
         TextFiles in;
         in.openInput(1, patternfile(f.mazetype, d));
@@ -262,20 +235,21 @@ void Patterns::savepatternset()
             f.movecode = patternItem(in.readItem(1));
             if (f.movecode == endItem)
                 break;
-            set += TextFiles::formatNumber(f.movecode) + "\r\n";
+            set += TextFiles::formatRecord({int(f.movecode)});
         }
-        set += endLine;
+        set += TextFiles::formatRecord({endItem, sectionEnd});
     }
 
-    // Written beside the set and renamed over it once complete, so no half set is ever left.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
+    switch (f.io.replaceFiles({{file, set}})) {
+    case TextFiles::Replaced::CannotCreate:
         f.platform.msgbox(badName);
         return;
-    }
-    out.write(set);
-    if (!out.commit())
+    case TextFiles::Replaced::Failed:
         f.platform.msgbox(notWritten);
+        return;
+    case TextFiles::Replaced::Done:
+        break;
+    }
     f.ui.File3.refresh();
     f.ui.File4.refresh();
 }
@@ -298,13 +272,13 @@ void Patterns::loadpatternset()
         f.io.close(n);
     f.patdir = 0;
     f.movecode = 0;
-    for (int d = 1; d <= 4; ++d) {
-        const int n = d + 1;
-        f.io.openOutput(n, patternfile(f.mazetype, d));
-        for (int code : sections[size_t(d - 1)])
-            f.io.writeRecord(n, {code});
-        f.io.writeRecord(n, {endItem, sectionEnd});
-        f.io.close(n);
+    // The four files change together or not at all.
+    std::vector<TextFiles::FileBytes> patterns;
+    for (int d = 1; d <= 4; ++d)
+        patterns.push_back({patternfile(f.mazetype, d), patternbytes(sections[size_t(d - 1)])});
+    if (f.io.replaceFiles(patterns) != TextFiles::Replaced::Done) {
+        f.platform.msgbox(notWritten);
+        return;
     }
     f.movecode = endItem;
 }
