@@ -99,7 +99,6 @@ TEST(TextFiles, ReadersTakeOneItemAtATimeAndStopCleanlyAtTheEnd)
         ASSERT_TRUE(way == 0 ? io.openInput(2, QStringLiteral("p.txt"))
                              : io.openInputCached(2, QStringLiteral("p.txt")));
         for (const auto& e : expected) {
-            EXPECT_EQ(io.atEnd(2), e.kind == R::End);
             const R r = io.readItem(2);
             EXPECT_EQ(r.kind, e.kind);
             EXPECT_EQ(r.value, e.value);
@@ -134,27 +133,14 @@ TEST(TextFiles, AnOpenKeptFileReadsOnWhenItIsRewritten)
         EXPECT_EQ(io.readItem(3).value, 2);
         EXPECT_EQ(io.readItem(4).value, 1);
         EXPECT_EQ(io.readItem(3).value, 3);
-        EXPECT_TRUE(io.atEnd(3));
+        EXPECT_EQ(io.readItem(3).kind, TextFiles::Read::End);
         ASSERT_TRUE(io.openInputCached(3, QStringLiteral("k.txt")));
         EXPECT_EQ(io.readItem(3).value, 4);
-        io.closeAll();
+        io.close(3);
+        io.close(4);
         writeBytes("k.txt", "1,2,3\r\n");
         io.clearCache();
     }
-}
-
-TEST(TextFiles, AppendAddsAtTheEnd)
-{
-    Harness h(40, 30);
-    TextFiles& io = h.f.io;
-    ASSERT_TRUE(io.openOutput(1, QStringLiteral("a.txt")));
-    io.writeRecord(1, {1});
-    ASSERT_TRUE(io.openAppend(1, QStringLiteral("a.txt")));
-    io.writeRecord(1, {2});
-    io.closeAll();
-    QFile file(QStringLiteral("a.txt"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("1\r\n2\r\n"));
 }
 
 // Files replaced together: a write or a rename that fails at any step leaves every file as it

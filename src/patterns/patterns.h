@@ -1,5 +1,6 @@
 #pragma once
 
+#include "surface/fileprompt.h"
 #include "surface/textfiles.h"
 
 #include <QImage>
@@ -137,10 +138,11 @@ private:
     void rotatefrom(int source);
 
     // Pattern-set prompts (patternsets.cpp).
+    FilePrompt setprompt(bool save);
     void opensetprompt(bool save);
     void givebackmenus();
     void givebackstage();
-    void hidesetprompt(bool save);
+    void answersetprompt(bool save, int keycode);
     void savepatternset();
     void loadpatternset();
 

@@ -73,28 +73,15 @@ void Patterns::opensetprompt(bool save)
     ui.nrefresh.setVisible(false);
     ui.rfinish.setVisible(false);
 
-    TextBox& box = save ? ui.Text5 : ui.Text6;
-    Label& label = save ? ui.Label8 : ui.Label9;
-    FileList& list = save ? ui.File3 : ui.File4;
-    for (Control* c : {static_cast<Control*>(&box), static_cast<Control*>(&label), static_cast<Control*>(&list)}) {
-        c->setEnabled(true);
-        c->setVisible(true);
-    }
-    box.setText(QString());
-    list.setPattern(QLatin1Char('*') + setextension(f.mazetype));
+    FilePrompt prompt = setprompt(save);
+    prompt.show();
+    prompt.list.setPattern(QLatin1Char('*') + setextension(f.mazetype));
     if (save) {
         // The pen is lifted while the user types.
         f.savedrawoff = f.drawoff;
         f.drawoff = 1;
-    } else if (list.count() > 0) {
-        // The set last chosen, else the first listed.
-        QString text = list.item(list.listIndex());
-        if (text.isEmpty())
-            text = f.patsetname;
-        if (text.isEmpty())
-            text = list.item(0);
-        box.setText(text);
-        f.patsetname = text;
+    } else {
+        prompt.preset();
     }
 
     for (MenuItem* item :
@@ -106,17 +93,22 @@ void Patterns::opensetprompt(bool save)
         item->setVisible(false);
 }
 
+FilePrompt Patterns::setprompt(bool save)
+{
+    Controls& ui = f.ui;
+    if (save)
+        return {ui.Label8, ui.Text5, ui.File3};
+    return {ui.Label9, ui.Text6, ui.File4, &f.patsetname};
+}
+
 void Patterns::File3_Click()
 {
-    f.ui.Text5.setText(f.ui.File3.item(f.ui.File3.listIndex()));
-    f.ui.Text5.setFocus();
+    setprompt(true).pick();
 }
 
 void Patterns::File4_Click()
 {
-    f.ui.Text6.setText(f.ui.File4.item(f.ui.File4.listIndex()));
-    f.ui.Text6.setFocus();
-    f.patsetname = f.ui.Text6.text();
+    setprompt(false).pick();
 }
 
 // The menus a closing set prompt gives back: the pattern items, and the stage's own items that
@@ -168,49 +160,30 @@ void Patterns::givebackstage()
     ui.loadpatterns.setVisible(true);
 }
 
-void Patterns::hidesetprompt(bool save)
+// Enter or Esc in a set prompt's box. The menus come back first; Enter then saves or loads.
+void Patterns::answersetprompt(bool save, int keycode)
 {
-    Controls& ui = f.ui;
-    TextBox& box = save ? ui.Text5 : ui.Text6;
-    box.setText(QString());
-    box.setEnabled(false);
-    box.setVisible(false);
-    for (Control* c : {save ? static_cast<Control*>(&ui.File3) : static_cast<Control*>(&ui.File4),
-                       save ? static_cast<Control*>(&ui.Label8) : static_cast<Control*>(&ui.Label9)}) {
-        c->setEnabled(false);
-        c->setVisible(false);
-    }
+    const auto giveBack = [this] {
+        givebackmenus();
+        givebackstage();
+    };
+    const auto act = [this, save] { save ? savepatternset() : loadpatternset(); };
+    if (!setprompt(save).answer(keycode, giveBack, act))
+        return;
     f.promptopen = 0;
+    // The pen is back as it was when the prompt opened.
     if (save)
         f.drawoff = f.savedrawoff;
 }
 
 void Patterns::Text5_KeyDown(int keycode, int)
 {
-    if (keycode == 13) {
-        givebackmenus();
-        givebackstage();
-        savepatternset();
-        hidesetprompt(true);
-    } else if (keycode == 27) {
-        givebackmenus();
-        hidesetprompt(true);
-        givebackstage();
-    }
+    answersetprompt(true, keycode);
 }
 
 void Patterns::Text6_KeyDown(int keycode, int)
 {
-    if (keycode == 13) {
-        givebackmenus();
-        givebackstage();
-        loadpatternset();
-        hidesetprompt(false);
-    } else if (keycode == 27) {
-        givebackmenus();
-        hidesetprompt(false);
-        givebackstage();
-    }
+    answersetprompt(false, keycode);
 }
 
 void Patterns::savepatternset()

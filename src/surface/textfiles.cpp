@@ -45,12 +45,6 @@ void TextFiles::close(int n)
         *slots[size_t(n)] = Slot();
 }
 
-void TextFiles::closeAll()
-{
-    for (int n = 1; n <= count; ++n)
-        close(n);
-}
-
 bool TextFiles::openInput(int n, const QString& name)
 {
     close(n);
@@ -125,28 +119,19 @@ void TextFiles::clearCache()
     cache.clear();
 }
 
-bool TextFiles::openWriting(int n, const QString& name, bool append)
+bool TextFiles::openOutput(int n, const QString& name)
 {
     close(n);
     dropCached(name);
     if (n < 1 || n > count)
         return false;
     auto out = std::make_unique<QFile>(name);
-    if (!out->open(QIODevice::WriteOnly | (append ? QIODevice::Append : QIODevice::Truncate)))
+    if (!out->open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     Slot& s = *slots[size_t(n)];
     s.out = std::move(out);
     s.open = true;
     return true;
-}
-
-bool TextFiles::openOutput(int n, const QString& name)
-{
-    return openWriting(n, name, false);
-}
-bool TextFiles::openAppend(int n, const QString& name)
-{
-    return openWriting(n, name, true);
 }
 
 QByteArray TextFiles::formatNumber(double v)
@@ -290,14 +275,6 @@ TextFiles::Replaced TextFiles::replaceFiles(const std::vector<FileBytes>& files)
         if (!r.kept.isEmpty())
             QFile::remove(r.kept);
     return Replaced::Done;
-}
-
-bool TextFiles::atEnd(int n) const
-{
-    const Slot* s = slot(n);
-    if (!s || !s->reading)
-        return true;
-    return s->items ? s->next >= s->items->size() : s->pos >= s->in.size();
 }
 
 TextFiles::Read TextFiles::readItem(int n)

@@ -57,14 +57,11 @@ public:
     bool openInputCached(int n, const QString& name);
     void clearCache();
     bool openOutput(int n, const QString& name); // creates or empties it
-    bool openAppend(int n, const QString& name); // creates it or adds at its end
     bool isOpen(int n) const;
     void close(int n); // closing a number that is not open does nothing
-    void closeAll();
 
     bool writeRecord(int n, std::initializer_list<Item> items);
     Read readItem(int n);
-    bool atEnd(int n) const;
 
     // A number in the records' own form: no exponent, no "+", no leading zeros, "." before a
     // fraction, whatever its size.
@@ -99,7 +96,6 @@ private:
     using Items = std::vector<Read>;
     struct Slot;
     Slot* slot(int n) const;
-    bool openWriting(int n, const QString& name, bool append);
     static Read nextItem(const QByteArray& data, qsizetype& pos);
     void dropCached(const QString& name);
     const Items* cached(const QString& name);
