@@ -4,6 +4,7 @@
 #include "surface/bmpfile.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -72,6 +73,38 @@ bool shows(Harness& h, const QImage& picture)
                 return false;
         }
     return true;
+}
+
+// A settings file the program took, read here on its own terms: items end at a comma, a line
+// end or a lone CR, and lose their blanks; the first 88 are the record, the rest the sections:
+// each its codes up to 9999,88 (a lone 9999 passed over), the last up to its 9999.
+struct Written
+{
+    std::vector<std::optional<double>> record; // nothing: an empty item
+    std::array<std::vector<int>, 12> sections;
+};
+
+Written written(const QByteArray& file)
+{
+    static const QRegularExpression itemEnd(QStringLiteral("\\r?[,\\n]|\\r"));
+    const QStringList items = QString::fromLatin1(file).split(itemEnd);
+    Written w;
+    for (int k = 0; k < 88 && k < items.size(); ++k) {
+        const QString item = items[k].trimmed();
+        w.record.push_back(item.isEmpty() ? std::nullopt : std::optional<double>(item.toDouble()));
+    }
+    size_t s = 0;
+    bool ended = false;
+    for (qsizetype i = 88; i < items.size() && s < 12; ++i) {
+        const int code = int(items[i].trimmed().toDouble());
+        if ((code == 9999 && s == 11) || (code == 88 && ended)) {
+            ++s;
+            ended = false;
+        } else if (!(ended = code == 9999)) {
+            w.sections[s].push_back(code);
+        }
+    }
+    return w;
 }
 
 class Damage
@@ -203,26 +236,25 @@ TEST(DrawingFileDamage, DamagedDrawingsLoadWholeOrChangeNothing)
         }
         ++loaded;
         // Taken whole: every setting and pattern of the file, and its picture.
-        ASSERT_TRUE(f.io.openInput(1, QStringLiteral("m.maze")));
-        const std::optional<DrawingRecord> expected = DrawingRecord::read(f.io, 1);
-        f.io.close(1);
-        ASSERT_TRUE(expected);
+        const Written expected = written(settings);
+        ASSERT_EQ(expected.record.size(), size_t(DrawingRecord::itemCount));
         const std::optional<DrawingRecord> now = DrawingRecord::capture(f);
         ASSERT_TRUE(now);
         for (int k = 1; k <= DrawingRecord::itemCount; ++k) {
             if (k >= 31 && k <= 37)
                 continue; // the window's place is not kept
             const bool asRead = k == 21 || (k >= 57 && k <= 72) || k == 86 || k == 87;
-            double value = expected->item(k).value;
+            const std::optional<double>& item = expected.record[size_t(k - 1)];
+            double value = item.value_or(0);
             if (k == 88)
                 value = value == 0 ? 0 : 1; // "Long" unless "Short" is ticked
             ASSERT_EQ(now->item(k).value, value) << "case " << n << " item " << k;
-            ASSERT_EQ(now->item(k).empty, asRead && expected->item(k).empty) << "case " << n << " item " << k;
+            ASSERT_EQ(now->item(k).empty, asRead && !item) << "case " << n << " item " << k;
         }
-        ASSERT_EQ(now->sections, expected->sections) << "case " << n;
+        ASSERT_EQ(now->sections, expected.sections) << "case " << n;
         ASSERT_TRUE(shows(h, Bmp::decode(bitmap))) << "case " << n;
     }
-    EXPECT_GT(loaded, 200);
+    EXPECT_GT(loaded, 150);
     EXPECT_GT(refused, 1000);
 }
 

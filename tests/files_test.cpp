@@ -23,6 +23,8 @@ const QString badName = QStringLiteral("Error: bad file name.");
 const QString noFile = QStringLiteral("Error: can't find file.");
 const QString noBitmap = QStringLiteral("Error: can't find bitmap.");
 const QString damaged = QStringLiteral("Error: bad drawing file.");
+const QString notSaved = QStringLiteral("Error: can't save drawing.");
+const QString notLoaded = QStringLiteral("Error: can't load drawing.");
 
 // The drawing stage after "Click to Begin", the main loop stopped between two turns.
 void begun(Harness& h)
@@ -94,6 +96,37 @@ QByteArray withoutItem(const QByteArray& file, int k)
     QList<QByteArray> record = items(file);
     record.removeAt(k - 1);
     return record.join(',') + file.mid(file.indexOf('\r'));
+}
+
+// Every file of the working folder with its bytes.
+std::map<QString, QByteArray> folder(const Harness& h)
+{
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(h.dir()).entryList(QDir::Files | QDir::Hidden))
+        files[name] = h.contents(name);
+    return files;
+}
+
+// Runs a command that replaces several files once for each of its writes and renames, that one
+// failing: each time the user hears `message` and every file is as it was. Then once with no
+// failure. Answers how many steps the command takes.
+int failEveryStep(Harness& h, const std::function<void()>& command, const QString& message)
+{
+    const std::map<QString, QByteArray> before = folder(h);
+    for (int step = 1; step <= 100; ++step) { // far more steps than any command makes
+        SCOPED_TRACE(step);
+        h.platform.messages.clear();
+        h.f.io.failReplaceStep(step);
+        command();
+        if (h.platform.messages.isEmpty()) {
+            h.f.io.failReplaceStep(0);
+            return step - 1;
+        }
+        EXPECT_EQ(h.platform.messages, QStringList{message});
+        EXPECT_EQ(folder(h), before);
+    }
+    h.f.io.failReplaceStep(0);
+    return -1;
 }
 
 std::vector<MenuItem*> allMenuItems(Controls& ui)
@@ -456,6 +489,12 @@ TEST(DrawingFile, DamagedSettingsFilesAreRefusedAndChangeNothing)
         {"an item too few", withoutItem(good, 87)},
         {"a section code that is no number", good.left(record) + "x" + good.mid(record + 1)},
         {"a section code with a fraction", good.left(record) + "1.5" + good.mid(record + 1)},
+        {"an 88 inside a section", good.left(record) + "88\r\n" + good.mid(record)},
+        {"an 88 inside the last section", good.left(good.size() - 9) + "88\r\n9999,88\r\n"},
+        {"a move code of 7", good.left(record) + "7\r\n" + good.mid(record)},
+        {"a move code of -3 in the last section", good.left(good.size() - 9) + "-3\r\n9999,88\r\n"},
+        {"a move code of 0", good.left(record) + "0\r\n" + good.mid(record)},
+        {"an empty item in a section", good.left(record) + ",\r\n" + good.mid(record)},
     };
     const Look before = look(h);
     for (const auto& c : cases) {
@@ -624,19 +663,30 @@ TEST(DrawingFile, PromptsPresetTheirNamesAndEscChangesNothing)
     EXPECT_TRUE(h.platform.messages.isEmpty());
 }
 
+// A save replaces both files of the pair or neither, whichever step fails.
 TEST(DrawingFile, SaveFailuresAreToldAndLeaveTheOldPair)
 {
     Harness h(120, 90);
     begun(h);
     save(h, QStringLiteral("old"));
-    const QByteArray oldSettings = h.contents(QStringLiteral("old.maze"));
     paint(h, 0, 0, 30, 30, navy);
+    h.f.cellw = 20;
+    EXPECT_EQ(failEveryStep(
+                  h, [&] { save(h, QStringLiteral("old")); }, notSaved),
+              6)
+        << "two files written, two old ones moved aside, two new ones put in place";
+    EXPECT_EQ(items(h.contents(QStringLiteral("old.maze")))[15], "20") << "at last the new pair";
+    EXPECT_EQ(h.picture(QStringLiteral("old.bmp")).pixel(0, 0), qRgb(0, 0, 0x80));
+    EXPECT_EQ(failEveryStep(
+                  h, [&] { save(h, QStringLiteral("new")); }, notSaved),
+              4)
+        << "a pair new to the folder";
 
     // A name the file system cannot give a file: a folder holds it.
-    QDir(h.dir()).mkdir(QStringLiteral("old.bmp.d"));
+    const QByteArray oldSettings = h.contents(QStringLiteral("old.maze"));
     QDir(h.dir()).rename(QStringLiteral("old.bmp"), QStringLiteral("kept.bmp"));
-    QDir(h.dir()).rename(QStringLiteral("old.bmp.d"), QStringLiteral("old.bmp"));
-    h.f.cellw = 20;
+    QDir(h.dir()).mkdir(QStringLiteral("old.bmp"));
+    h.platform.messages.clear();
     save(h, QStringLiteral("old"));
     EXPECT_EQ(h.platform.messages, QStringList{badName});
     EXPECT_EQ(h.contents(QStringLiteral("old.maze")), oldSettings) << "the settings of the old pair stay";
@@ -644,10 +694,34 @@ TEST(DrawingFile, SaveFailuresAreToldAndLeaveTheOldPair)
     // A pattern file that cannot be read: the save would be incomplete.
     h.platform.messages.clear();
     QFile::remove(h.path(QStringLiteral("3dup.pt")));
-    save(h, QStringLiteral("new"));
-    EXPECT_EQ(h.platform.messages, QStringList{QStringLiteral("Error: can't save drawing.")});
-    EXPECT_FALSE(QFile::exists(h.path(QStringLiteral("new.maze"))));
-    EXPECT_FALSE(QFile::exists(h.path(QStringLiteral("new.bmp"))));
+    save(h, QStringLiteral("other"));
+    EXPECT_EQ(h.platform.messages, QStringList{notSaved});
+    EXPECT_FALSE(QFile::exists(h.path(QStringLiteral("other.maze"))));
+    EXPECT_FALSE(QFile::exists(h.path(QStringLiteral("other.bmp"))));
+}
+
+// A load rewrites the twelve pattern files together: a failure at any step leaves all twelve,
+// the picture and every setting as they were.
+TEST(DrawingFile, ALoadThatCannotWriteThePatternsChangesNothing)
+{
+    Harness h(120, 90);
+    begun(h);
+    write(h, QStringLiteral("Left.pt"), "1\r\n3\r\n9999,88\r\n");
+    write(h, QStringLiteral("3dpipedown.pt"), "5\r\n9999,88\r\n");
+    paint(h, 10, 10, 40, 40, navy);
+    save(h, QStringLiteral("d"));
+    h.f.patterns.resetallpatternfiles();
+    paint(h, 0, 0, 119, 89, white);
+    h.f.cellw = 20;
+    const Look before = look(h);
+    EXPECT_EQ(failEveryStep(
+                  h, [&] { load(h, QStringLiteral("d")); }, notLoaded),
+              12 + 12 + 12)
+        << "twelve files written, twelve old ones moved aside, twelve new ones put in place";
+    EXPECT_EQ(h.contents(QStringLiteral("Left.pt")), QByteArray("1\r\n3\r\n9999,88\r\n"));
+    EXPECT_EQ(h.contents(QStringLiteral("3dpipedown.pt")), QByteArray("5\r\n9999,88\r\n"));
+    EXPECT_EQ(int(h.f.cellw), 10);
+    EXPECT_FALSE(look(h) == before);
 }
 
 // The generator keeps pattern files it reads again and again; a load replaces them.

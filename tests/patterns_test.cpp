@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -555,10 +556,18 @@ TEST_P(SetLoading, WritesTheFourPatternsOrRefusesTheSet)
 const SetCase setCases[] = {
     {"Written", "1\r\n1\r\n9999,88\r\n2\r\n9999,88\r\n9999,88\r\n4\r\n5\r\n9999,88\r\n", {{1, 1}, {2}, {}, {4, 5}}},
     {"LineFeedsAlone", "3\n9999,88\n4\n9999,88\n1\n9999,88\n2\n9999,88\n", {{3}, {4}, {1}, {2}}},
-    // An 88 ends the first three sections; in the last one it is a code, and its 9999 ends it.
-    {"EightyEight",
-     "1\r\n88\r\n2\r\n9999,88\r\n3\r\n9999,88\r\n88\r\n4\r\n9999\r\nleft over",
-     {{1}, {2}, {3}, {88, 4}}},
+    // A 9999 alone is passed over in the first three sections and ends the last one.
+    {"LoneEndItems",
+     "1\r\n9999\r\n5\r\n9999,88\r\n2\r\n9999,88\r\n3\r\n9999,88\r\n4\r\n9999\r\nleft over",
+     {{1, 5}, {2}, {3}, {4}}},
+    // An 88 that does not follow a 9999 would move every later pattern into the next file.
+    {"EightyEightInALeftSection", "1\r\n88\r\n2\r\n9999,88\r\n3\r\n9999,88\r\n4\r\n9999,88\r\n1\r\n9999,88\r\n", {}},
+    {"EightyEightInTheDownSection", "1\r\n9999,88\r\n2\r\n9999,88\r\n3\r\n9999,88\r\n88\r\n4\r\n9999,88\r\n", {}},
+    // Codes no move has.
+    {"Seven", "1\r\n9999,88\r\n7\r\n9999,88\r\n3\r\n9999,88\r\n4\r\n9999,88\r\n", {}},
+    {"MinusThree", "1\r\n9999,88\r\n2\r\n9999,88\r\n3\r\n9999,88\r\n-3\r\n9999,88\r\n", {}},
+    {"Zero", "0\r\n9999,88\r\n2\r\n9999,88\r\n3\r\n9999,88\r\n4\r\n9999,88\r\n", {}},
+    {"EmptyItem", "1\r\n,9999,88\r\n2\r\n9999,88\r\n3\r\n9999,88\r\n4\r\n9999,88\r\n", {}},
     {"Empty", "", {}},
     {"CutShort", "1\r\n9999,88\r\n2\r\n9999,88\r\n3\r\n", {}},
     {"NoEndItem", "1\r\n9999,88\r\n2\r\n9999,88\r\n3\r\n9999,88\r\n4\r\n88\r\n", {}},
@@ -622,17 +631,88 @@ TEST(PatternSets, NamesAreNeverPathsAndASetOfAnotherKindIsNotFound)
     EXPECT_EQ(int(h.f.drawoff), 0);
 }
 
-// A set that cannot be written whole is reported, and nothing is left half written.
+// Every file of the working folder with its bytes.
+std::map<QString, QByteArray> folder(const Harness& h)
+{
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(h.dir()).entryList(QDir::Files | QDir::Hidden))
+        files[name] = h.contents(name);
+    return files;
+}
+
+// Answers a set prompt outside the main loop, as the user does between two of its turns.
+void setPrompt(Harness& h, MenuItem& item, TextBox& box, const QString& name)
+{
+    h.f.clicklock = 0;
+    item.trigger();
+    box.setText(name);
+    box.keyDownEvent(13, 0);
+}
+
+// Gives a set command once for each write and rename it makes, that one failing: each time the
+// user hears `message` and every file is as it was. Answers how many steps the command takes.
+int failEveryStep(Harness& h, MenuItem& item, TextBox& box, const QString& name, const QString& message)
+{
+    const std::map<QString, QByteArray> before = folder(h);
+    for (int step = 1; step <= 100; ++step) { // far more steps than any command makes
+        SCOPED_TRACE(step);
+        h.platform.messages.clear();
+        h.f.io.failReplaceStep(step);
+        setPrompt(h, item, box, name);
+        if (h.platform.messages.isEmpty()) {
+            h.f.io.failReplaceStep(0);
+            return step - 1;
+        }
+        EXPECT_EQ(h.platform.messages, QStringList{message});
+        EXPECT_EQ(folder(h), before);
+    }
+    h.f.io.failReplaceStep(0);
+    return -1;
+}
+
+// A set is written whole or not at all, and a failure is told.
 TEST(PatternSets, ASaveThatFailsSaysSo)
 {
     Harness h(200, 150);
-    h.begin().then([&h] { QDir(h.dir()).mkdir(QStringLiteral("abc.pat")); });
-    answerSetPrompt(h, h.ui.savepatterns, h.ui.Text5, QStringLiteral("abc"));
+    h.begin();
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
-    ASSERT_EQ(h.platform.messages.size(), 1);
-    EXPECT_TRUE(h.platform.messages[0].startsWith(QStringLiteral("Error: ")));
-    EXPECT_TRUE(QFileInfo(h.path(QStringLiteral("abc.pat"))).isDir());
-    EXPECT_EQ(QDir(h.dir()).entryList({QStringLiteral("abc*")}, QDir::Files), QStringList());
+    const QString notWritten = QStringLiteral("Error: can't write file.");
+    writeFile(h, QStringLiteral("Left.pt"), codeLines({1, 3}));
+    EXPECT_EQ(failEveryStep(h, h.ui.savepatterns, h.ui.Text5, QStringLiteral("abc"), notWritten), 2)
+        << "the set written, then put in place";
+    const QByteArray set = "1\r\n3\r\n9999,88\r\n2\r\n9999,88\r\n3\r\n9999,88\r\n4\r\n9999,88\r\n";
+    EXPECT_EQ(h.contents(QStringLiteral("abc.pat")), set);
+    writeFile(h, QStringLiteral("Left.pt"), codeLines({2}));
+    EXPECT_EQ(failEveryStep(h, h.ui.savepatterns, h.ui.Text5, QStringLiteral("abc"), notWritten), 3)
+        << "over an old set: written, the old one moved aside, the new one put in place";
+    EXPECT_EQ(h.contents(QStringLiteral("abc.pat")).left(3), QByteArray("2\r\n"));
+
+    // A name a folder holds cannot be given a file.
+    QDir(h.dir()).mkdir(QStringLiteral("dir.pat"));
+    h.platform.messages.clear();
+    const std::map<QString, QByteArray> before = folder(h);
+    setPrompt(h, h.ui.savepatterns, h.ui.Text5, QStringLiteral("dir"));
+    EXPECT_EQ(h.platform.messages, QStringList{QStringLiteral("Error: bad file name.")});
+    EXPECT_TRUE(QFileInfo(h.path(QStringLiteral("dir.pat"))).isDir());
+    EXPECT_EQ(folder(h), before);
+}
+
+// A set load rewrites the four pattern files together: a failure at any step leaves all four.
+TEST(PatternSets, ALoadThatCannotWriteThePatternsChangesNone)
+{
+    Harness h(200, 150);
+    h.begin();
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    writeFile(h, QStringLiteral("s.pat"), "1\r\n1\r\n9999,88\r\n9999,88\r\n5\r\n9999,88\r\n4\r\n3\r\n9999,88\r\n");
+    for (const QString& file : regularFiles)
+        writeFile(h, file, codeLines({2, 2}));
+    EXPECT_EQ(failEveryStep(h, h.ui.loadpatterns, h.ui.Text6, QStringLiteral("s"),
+                            QStringLiteral("Error: can't write file.")),
+              4 + 4 + 4)
+        << "four files written, four old ones moved aside, four new ones put in place";
+    const QByteArray loaded[] = {codeLines({1, 1}), codeLines({}), codeLines({5}), codeLines({4, 3})};
+    for (int d = 0; d < 4; ++d)
+        EXPECT_EQ(h.contents(regularFiles[d]), loaded[d]) << d;
 }
 
 // Inside the editor a set keeps the pattern as far as its last move, and the editor goes on.

@@ -17,6 +17,27 @@ void Files::connect()
     ui.Text8.onKeyDown([this](int keycode, int shift) { Text8_KeyDown(keycode, shift); });
 }
 
+FilePrompt Files::saveprompt()
+{
+    return {f.ui.Label2, f.ui.text1, f.ui.File1};
+}
+
+FilePrompt Files::loadprompt()
+{
+    return {f.ui.Label3, f.ui.Text4, f.ui.File2, &f.drawingname};
+}
+
+FilePrompt Files::importprompt()
+{
+    return {f.ui.Label11, f.ui.Text8, f.ui.File5};
+}
+
+void Files::answer(FilePrompt prompt, int keycode, void (Files::*action)(const QString& base))
+{
+    prompt.answer(
+        keycode, [this] { f.app.closePanel(); }, [&] { (this->*action)(basename(prompt.box.text())); });
+}
+
 QString Files::basename(const QString& text)
 {
     const QString base = typedName(text);

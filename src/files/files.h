@@ -1,5 +1,7 @@
 #pragma once
 
+#include "surface/fileprompt.h"
+
 #include <QString>
 
 class Form;
@@ -35,14 +37,17 @@ public:
     static bool saveName(const QString& base);
 
 private:
+    FilePrompt saveprompt();
+    FilePrompt loadprompt();
+    FilePrompt importprompt();
+    // Enter or Esc in a prompt's box: the stage menus come back, and Enter runs `action` on the
+    // typed name.
+    void answer(FilePrompt prompt, int keycode, void (Files::*action)(const QString& base));
     void savedrawing(const QString& base);
-    void closesave();
     void loaddrawing(const QString& base);
     void applydrawing(const DrawingRecord& record);
     void loadticks();
-    void closeload();
     void importbitmap(const QString& base);
-    void closeimport();
 
     Form& f;
 };

@@ -1,11 +1,11 @@
 #include "files.h"
 
 #include "form/form.h"
-#include "surface/typedtext.h"
 #include "messages.h"
 #include "record.h"
 #include "recorditems.h"
 #include "surface/bmpfile.h"
+#include "surface/typedtext.h"
 
 using namespace recorditems;
 
@@ -13,42 +13,20 @@ void Files::ldrawing_Click()
 {
     if (!f.gate())
         return;
-    Controls& ui = f.ui;
     f.app.openPanel();
-    ui.Text4.setEnabled(true);
-    ui.Text4.setVisible(true);
-    ui.Text4.setText(QString());
-    if (ui.File2.count() > 0) {
-        // The selected drawing, else the one last chosen here, else the first listed.
-        QString name = ui.File2.item(ui.File2.listIndex());
-        if (name.isEmpty())
-            name = f.drawingname;
-        if (name.isEmpty())
-            name = ui.File2.item(0);
-        ui.Text4.setText(name);
-        f.drawingname = name;
-    }
-    ui.Label3.setEnabled(true);
-    ui.Label3.setVisible(true);
-    ui.File2.setEnabled(true);
-    ui.File2.setVisible(true);
+    FilePrompt prompt = loadprompt();
+    prompt.show();
+    prompt.preset();
 }
 
 void Files::File2_Click()
 {
-    f.ui.Text4.setText(f.ui.File2.item(f.ui.File2.listIndex()));
-    f.ui.Text4.setFocus();
-    f.drawingname = f.ui.Text4.text();
+    loadprompt().pick();
 }
 
 void Files::Text4_KeyDown(int keycode, int)
 {
-    if (keycode != 13 && keycode != 27)
-        return;
-    f.app.closePanel();
-    if (keycode == 13)
-        loaddrawing(basename(f.ui.Text4.text()));
-    closeload();
+    answer(loadprompt(), keycode, &Files::loaddrawing);
 }
 
 // All or nothing: the settings are read whole and checked and the picture decoded before the
@@ -166,16 +144,4 @@ void Files::loadticks()
             if (row.patdir >= 0)
                 f.patdir = row.patdir;
         }
-}
-
-void Files::closeload()
-{
-    Controls& ui = f.ui;
-    ui.Text4.setText(QString());
-    ui.Text4.setEnabled(false);
-    ui.Text4.setVisible(false);
-    ui.File2.setEnabled(false);
-    ui.File2.setVisible(false);
-    ui.Label3.setEnabled(false);
-    ui.Label3.setVisible(false);
 }

@@ -84,8 +84,5 @@ QByteArray DrawingRecord::bytes() const
 
 QByteArray DrawingRecord::patternBytes(int s) const
 {
-    QByteArray out;
-    for (int code : sections[size_t(s - 1)])
-        out += TextFiles::formatRecord({code});
-    return out + TextFiles::formatRecord({Patterns::endItem, 88});
+    return Patterns::patternbytes(sections[size_t(s - 1)]);
 }

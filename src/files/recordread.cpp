@@ -80,12 +80,6 @@ bool followsRule(const DrawingRecord& r, int k)
     return false;
 }
 
-// A move code of a section, or one of its end items: a whole number as the pattern files hold.
-bool isSectionItem(const Read& r)
-{
-    return r.kind == Read::Number && std::isfinite(r.value) && whole(r.value) && std::fabs(r.value) < 1.0e9;
-}
-
 } // namespace
 
 std::optional<DrawingRecord> DrawingRecord::read(TextFiles& io, int n)
@@ -102,20 +96,7 @@ std::optional<DrawingRecord> DrawingRecord::read(TextFiles& io, int n)
         if (!followsRule(r, k))
             return std::nullopt;
 
-    // The first eleven sections end at their item 88, dropping any 9999; the twelfth ends at its
-    // 9999 and nothing after it is read.
-    for (int s = 1; s <= sectionCount; ++s) {
-        const int last = s < sectionCount ? 88 : Patterns::endItem;
-        for (;;) { // each read moves on, so the file's end bounds the section
-            const Read item = io.readItem(n);
-            if (!isSectionItem(item))
-                return std::nullopt;
-            const int code = int(item.value);
-            if (code == last)
-                break;
-            if (code != Patterns::endItem)
-                r.sections[size_t(s - 1)].push_back(code);
-        }
-    }
+    if (!Patterns::readsections(io, n, r.sections))
+        return std::nullopt;
     return r;
 }

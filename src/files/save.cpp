@@ -16,33 +16,21 @@ void Files::sdrawing_Click()
         if (options[k]->checked() && f.endpointmode != k)
             f.endpointmode = k;
     f.app.openPanel();
-    ui.Label2.setEnabled(true);
-    ui.Label2.setVisible(true);
-    ui.text1.setEnabled(true);
-    ui.text1.setVisible(true);
-    ui.text1.setText(QString());
-    ui.File1.setEnabled(true);
-    ui.File1.setVisible(true);
+    saveprompt().show();
 }
 
 void Files::File1_Click()
 {
-    f.ui.text1.setText(f.ui.File1.item(f.ui.File1.listIndex()));
-    f.ui.text1.setFocus();
+    saveprompt().pick();
 }
 
 void Files::text1_KeyDown(int keycode, int)
 {
-    if (keycode != 13 && keycode != 27)
-        return;
-    f.app.closePanel();
-    if (keycode == 13)
-        savedrawing(basename(f.ui.text1.text()));
-    closesave();
+    answer(saveprompt(), keycode, &Files::savedrawing);
 }
 
-// Both files are written in full beside their names before either replaces what was there, so a
-// failure leaves the old pair, or no pair, as it was; every failure is told.
+// The two files are replaced together: a failure at any step leaves the old pair, or no pair, as
+// it was, and is told.
 void Files::savedrawing(const QString& base)
 {
     f.io.close(1);
@@ -69,16 +57,4 @@ void Files::savedrawing(const QString& base)
         break;
     }
     f.surface.cls();
-}
-
-void Files::closesave()
-{
-    Controls& ui = f.ui;
-    ui.text1.setText(QString());
-    ui.text1.setEnabled(false);
-    ui.text1.setVisible(false);
-    ui.File1.setEnabled(false);
-    ui.File1.setVisible(false);
-    ui.Label2.setEnabled(false);
-    ui.Label2.setVisible(false);
 }

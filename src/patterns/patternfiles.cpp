@@ -19,7 +19,7 @@ bool known(int mazetype, int direction)
     return mazetype >= 0 && mazetype <= 2 && direction >= 1 && direction <= 4;
 }
 
-}  // namespace
+} // namespace
 
 QString Patterns::patternfile(int mazetype, int direction)
 {
@@ -29,7 +29,8 @@ QString Patterns::patternfile(int mazetype, int direction)
         {QStringLiteral("Left.pt"), QStringLiteral("Right.pt"), QStringLiteral("up.pt"), QStringLiteral("down.pt")},
         {QStringLiteral("3dpipeLeft.pt"), QStringLiteral("3dpipeRight.pt"), QStringLiteral("3dpipeup.pt"),
          QStringLiteral("3dpipedown.pt")},
-        {QStringLiteral("3dLeft.pt"), QStringLiteral("3dRight.pt"), QStringLiteral("3dup.pt"), QStringLiteral("3ddown.pt")},
+        {QStringLiteral("3dLeft.pt"), QStringLiteral("3dRight.pt"), QStringLiteral("3dup.pt"),
+         QStringLiteral("3ddown.pt")},
     };
     return known(mazetype, direction) ? names[mazetype][direction - 1] : QString();
 }
@@ -82,4 +83,36 @@ int Patterns::patternItem(const TextFiles::Read& item)
     if (!item.isNumber() || !(std::fabs(item.value) < 1.0e9))
         return endItem;
     return int(item.value);
+}
+
+QByteArray Patterns::patternbytes(const std::vector<int>& codes)
+{
+    QByteArray bytes;
+    for (int code : codes)
+        bytes += TextFiles::formatRecord({code});
+    return bytes + TextFiles::formatRecord({endItem, sectionEnd});
+}
+
+bool Patterns::readsections(TextFiles& io, int n, std::span<std::vector<int>> sections)
+{
+    for (size_t s = 0; s < sections.size(); ++s) {
+        const bool last = s + 1 == sections.size();
+        bool ended = false; // the item before was the end item 9999
+        for (;;) {          // each read moves on, so the file's end bounds the section
+            const TextFiles::Read item = io.readItem(n);
+            if (!item.isNumber() || !(std::fabs(item.value) < 1.0e9) || item.value != std::floor(item.value))
+                return false;
+            const int code = int(item.value);
+            if (code == endItem && last)
+                break;
+            if (code == sectionEnd && ended)
+                break;
+            if (!ismovecode(code) && code != endItem)
+                return false;
+            ended = code == endItem;
+            if (!ended)
+                sections[s].push_back(code);
+        }
+    }
+    return true;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "surface/fileprompt.h"
 #include "surface/textfiles.h"
 
 #include <QImage>
 #include <QString>
+#include <span>
+#include <vector>
 
 class Form;
 
@@ -37,6 +40,15 @@ public:
     static constexpr int endItem = 9999;
     // Ends a section of a pattern set; follows the end item on a pattern file's last line.
     static constexpr int sectionEnd = 88;
+    static bool ismovecode(int code) { return code >= 1 && code <= 5; }
+    // Reads the sections of a pattern set or a drawing file from file number n: each its move
+    // codes and then the end items 9999,88, but the last ends at its 9999. A 9999 alone inside an
+    // earlier section is passed over. False for anything else (an 88 that does not follow a 9999,
+    // a code outside 1 to 5, an item that is no whole number, an end before the last 9999): such
+    // a file would shift every later pattern into the wrong file or stall the generator.
+    // A pattern file holding these codes: one a line, then the end line.
+    static QByteArray patternbytes(const std::vector<int>& codes);
+    static bool readsections(TextFiles& io, int n, std::span<std::vector<int>> sections);
 
     // A move code of a pattern of direction `from` as the pattern of direction `to` has it;
     // 0 for a code that is no move code, which the copies leave out.
@@ -126,10 +138,11 @@ private:
     void rotatefrom(int source);
 
     // Pattern-set prompts (patternsets.cpp).
+    FilePrompt setprompt(bool save);
     void opensetprompt(bool save);
     void givebackmenus();
     void givebackstage();
-    void hidesetprompt(bool save);
+    void answersetprompt(bool save, int keycode);
     void savepatternset();
     void loadpatternset();
 

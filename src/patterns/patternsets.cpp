@@ -4,9 +4,7 @@
 #include "surface/menurows.h"
 #include "surface/typedtext.h"
 
-#include <QSaveFile>
 #include <array>
-#include <cmath>
 #include <vector>
 
 // A pattern set holds the four patterns of one maze kind as sections, left, right, up, down,
@@ -37,37 +35,13 @@ enum class SetRead
     Damaged
 };
 
-// Reads a whole set before anything is written from it. The first three sections end at their
-// 88 and drop their 9999; the last ends at its 9999, so an 88 there is a code. A set that ends
-// before, or holds an item no set is written with, is damaged.
+// Reads a whole set before anything is written from it.
 SetRead readSet(const QString& file, Sections& sections)
 {
     TextFiles in;
     if (!in.openInput(1, file))
         return SetRead::Missing;
-    for (int k = 0; k < 4; ++k) {
-        for (;;) { // bounded by the file: every read takes an item or meets its end
-            const TextFiles::Read item = in.readItem(1);
-            if (item.kind == TextFiles::Read::End)
-                return SetRead::Damaged;
-            double value = 0; // an empty item reads as 0
-            if (item.kind != TextFiles::Read::Empty) {
-                value = item.value;
-                if (!item.isNumber() || !(std::fabs(value) < 1.0e9) || value != std::floor(value))
-                    return SetRead::Damaged;
-            }
-            const int code = int(value);
-            if (k < 3 && code == Patterns::sectionEnd)
-                break;
-            if (code == Patterns::endItem) {
-                if (k < 3)
-                    continue;
-                break;
-            }
-            sections[size_t(k)].push_back(code);
-        }
-    }
-    return SetRead::Good;
+    return Patterns::readsections(in, 1, sections) ? SetRead::Good : SetRead::Damaged;
 }
 
 } // namespace
@@ -99,28 +73,15 @@ void Patterns::opensetprompt(bool save)
     ui.nrefresh.setVisible(false);
     ui.rfinish.setVisible(false);
 
-    TextBox& box = save ? ui.Text5 : ui.Text6;
-    Label& label = save ? ui.Label8 : ui.Label9;
-    FileList& list = save ? ui.File3 : ui.File4;
-    for (Control* c : {static_cast<Control*>(&box), static_cast<Control*>(&label), static_cast<Control*>(&list)}) {
-        c->setEnabled(true);
-        c->setVisible(true);
-    }
-    box.setText(QString());
-    list.setPattern(QLatin1Char('*') + setextension(f.mazetype));
+    FilePrompt prompt = setprompt(save);
+    prompt.show();
+    prompt.list.setPattern(QLatin1Char('*') + setextension(f.mazetype));
     if (save) {
         // The pen is lifted while the user types.
         f.savedrawoff = f.drawoff;
         f.drawoff = 1;
-    } else if (list.count() > 0) {
-        // The set last chosen, else the first listed.
-        QString text = list.item(list.listIndex());
-        if (text.isEmpty())
-            text = f.patsetname;
-        if (text.isEmpty())
-            text = list.item(0);
-        box.setText(text);
-        f.patsetname = text;
+    } else {
+        prompt.preset();
     }
 
     for (MenuItem* item :
@@ -132,17 +93,22 @@ void Patterns::opensetprompt(bool save)
         item->setVisible(false);
 }
 
+FilePrompt Patterns::setprompt(bool save)
+{
+    Controls& ui = f.ui;
+    if (save)
+        return {ui.Label8, ui.Text5, ui.File3};
+    return {ui.Label9, ui.Text6, ui.File4, &f.patsetname};
+}
+
 void Patterns::File3_Click()
 {
-    f.ui.Text5.setText(f.ui.File3.item(f.ui.File3.listIndex()));
-    f.ui.Text5.setFocus();
+    setprompt(true).pick();
 }
 
 void Patterns::File4_Click()
 {
-    f.ui.Text6.setText(f.ui.File4.item(f.ui.File4.listIndex()));
-    f.ui.Text6.setFocus();
-    f.patsetname = f.ui.Text6.text();
+    setprompt(false).pick();
 }
 
 // The menus a closing set prompt gives back: the pattern items, and the stage's own items that
@@ -194,49 +160,30 @@ void Patterns::givebackstage()
     ui.loadpatterns.setVisible(true);
 }
 
-void Patterns::hidesetprompt(bool save)
+// Enter or Esc in a set prompt's box. The menus come back first; Enter then saves or loads.
+void Patterns::answersetprompt(bool save, int keycode)
 {
-    Controls& ui = f.ui;
-    TextBox& box = save ? ui.Text5 : ui.Text6;
-    box.setText(QString());
-    box.setEnabled(false);
-    box.setVisible(false);
-    for (Control* c : {save ? static_cast<Control*>(&ui.File3) : static_cast<Control*>(&ui.File4),
-                       save ? static_cast<Control*>(&ui.Label8) : static_cast<Control*>(&ui.Label9)}) {
-        c->setEnabled(false);
-        c->setVisible(false);
-    }
+    const auto giveBack = [this] {
+        givebackmenus();
+        givebackstage();
+    };
+    const auto act = [this, save] { save ? savepatternset() : loadpatternset(); };
+    if (!setprompt(save).answer(keycode, giveBack, act))
+        return;
     f.promptopen = 0;
+    // The pen is back as it was when the prompt opened.
     if (save)
         f.drawoff = f.savedrawoff;
 }
 
 void Patterns::Text5_KeyDown(int keycode, int)
 {
-    if (keycode == 13) {
-        givebackmenus();
-        givebackstage();
-        savepatternset();
-        hidesetprompt(true);
-    } else if (keycode == 27) {
-        givebackmenus();
-        hidesetprompt(true);
-        givebackstage();
-    }
+    answersetprompt(true, keycode);
 }
 
 void Patterns::Text6_KeyDown(int keycode, int)
 {
-    if (keycode == 13) {
-        givebackmenus();
-        givebackstage();
-        loadpatternset();
-        hidesetprompt(false);
-    } else if (keycode == 27) {
-        givebackmenus();
-        hidesetprompt(false);
-        givebackstage();
-    }
+    answersetprompt(false, keycode);
 }
 
 void Patterns::savepatternset()
@@ -254,7 +201,6 @@ void Patterns::savepatternset()
     }
 
     QByteArray set;
-    const QByteArray endLine = "9999,88\r\n";
     for (int d = 1; d <= 4; ++d) {
         TextFiles in;
         in.openInput(1, patternfile(f.mazetype, d));
@@ -262,20 +208,21 @@ void Patterns::savepatternset()
             f.movecode = patternItem(in.readItem(1));
             if (f.movecode == endItem)
                 break;
-            set += TextFiles::formatNumber(f.movecode) + "\r\n";
+            set += TextFiles::formatRecord({int(f.movecode)});
         }
-        set += endLine;
+        set += TextFiles::formatRecord({endItem, sectionEnd});
     }
 
-    // Written beside the set and renamed over it once complete, so no half set is ever left.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
+    switch (f.io.replaceFiles({{file, set}})) {
+    case TextFiles::Replaced::CannotCreate:
         f.platform.msgbox(badName);
         return;
-    }
-    out.write(set);
-    if (!out.commit())
+    case TextFiles::Replaced::Failed:
         f.platform.msgbox(notWritten);
+        return;
+    case TextFiles::Replaced::Done:
+        break;
+    }
     f.ui.File3.refresh();
     f.ui.File4.refresh();
 }
@@ -298,13 +245,13 @@ void Patterns::loadpatternset()
         f.io.close(n);
     f.patdir = 0;
     f.movecode = 0;
-    for (int d = 1; d <= 4; ++d) {
-        const int n = d + 1;
-        f.io.openOutput(n, patternfile(f.mazetype, d));
-        for (int code : sections[size_t(d - 1)])
-            f.io.writeRecord(n, {code});
-        f.io.writeRecord(n, {endItem, sectionEnd});
-        f.io.close(n);
+    // The four files change together or not at all.
+    std::vector<TextFiles::FileBytes> patterns;
+    for (int d = 1; d <= 4; ++d)
+        patterns.push_back({patternfile(f.mazetype, d), patternbytes(sections[size_t(d - 1)])});
+    if (f.io.replaceFiles(patterns) != TextFiles::Replaced::Done) {
+        f.platform.msgbox(notWritten);
+        return;
     }
     f.movecode = endItem;
 }

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <charconv>
 #include <cmath>
 
@@ -34,19 +33,16 @@ TextFiles::Slot* TextFiles::slot(int n) const
     return slots[size_t(n)].get();
 }
 
-bool TextFiles::isOpen(int n) const { return slot(n) != nullptr; }
+bool TextFiles::isOpen(int n) const
+{
+    return slot(n) != nullptr;
+}
 
 // The slot stays allocated: the generator opens and closes a pattern at almost every step.
 void TextFiles::close(int n)
 {
     if (n >= 1 && n <= count && slots[size_t(n)]->open)
         *slots[size_t(n)] = Slot();
-}
-
-void TextFiles::closeAll()
-{
-    for (int n = 1; n <= count; ++n)
-        close(n);
 }
 
 bool TextFiles::openInput(int n, const QString& name)
@@ -123,23 +119,20 @@ void TextFiles::clearCache()
     cache.clear();
 }
 
-bool TextFiles::openWriting(int n, const QString& name, bool append)
+bool TextFiles::openOutput(int n, const QString& name)
 {
     close(n);
     dropCached(name);
     if (n < 1 || n > count)
         return false;
     auto out = std::make_unique<QFile>(name);
-    if (!out->open(QIODevice::WriteOnly | (append ? QIODevice::Append : QIODevice::Truncate)))
+    if (!out->open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     Slot& s = *slots[size_t(n)];
     s.out = std::move(out);
     s.open = true;
     return true;
 }
-
-bool TextFiles::openOutput(int n, const QString& name) { return openWriting(n, name, false); }
-bool TextFiles::openAppend(int n, const QString& name) { return openWriting(n, name, true); }
 
 QByteArray TextFiles::formatNumber(double v)
 {
@@ -154,8 +147,7 @@ QByteArray TextFiles::formatNumber(double v)
 }
 
 namespace {
-template <class Items>
-QByteArray recordLine(const Items& items)
+template <class Items> QByteArray recordLine(const Items& items)
 {
     QByteArray line;
     bool first = true;
@@ -171,7 +163,10 @@ QByteArray recordLine(const Items& items)
 }
 } // namespace
 
-QByteArray TextFiles::formatRecord(const std::vector<Item>& items) { return recordLine(items); }
+QByteArray TextFiles::formatRecord(const std::vector<Item>& items)
+{
+    return recordLine(items);
+}
 
 bool TextFiles::writeRecord(int n, std::initializer_list<Item> items)
 {
@@ -184,36 +179,102 @@ bool TextFiles::writeRecord(int n, std::initializer_list<Item> items)
     return ok;
 }
 
+// One file of a replacement: its name, the new file written beside it, and where the old one
+// waits until every new file is in place.
+struct TextFiles::Replacement
+{
+    QString target, fresh, kept;
+    bool placed = false;
+};
+
+namespace {
+
+// A name beside `name` that no file has yet; bounded by the hundred names tried.
+QString freeName(const QString& name, const QString& kind)
+{
+    for (int k = 1; k <= 100; ++k) {
+        const QString candidate = name + QLatin1Char('.') + kind + QString::number(k);
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return QString();
+}
+
+} // namespace
+
+void TextFiles::failReplaceStep(int n)
+{
+    failingStep = n;
+    stepsTaken = 0;
+}
+
+bool TextFiles::stepFails()
+{
+    if (failingStep == 0 || ++stepsTaken != failingStep)
+        return false;
+    failingStep = 0;
+    return true;
+}
+
+// Undoes a replacement from its last file back: the new files go, the old ones return to their
+// names. An old file that cannot return stays under its waiting name, so it is never lost.
+void TextFiles::putBack(std::vector<Replacement>& replacements)
+{
+    for (auto it = replacements.rbegin(); it != replacements.rend(); ++it) {
+        if (it->placed)
+            QFile::remove(it->target);
+        else
+            QFile::remove(it->fresh);
+        if (!it->kept.isEmpty())
+            QFile::rename(it->kept, it->target);
+    }
+}
+
 TextFiles::Replaced TextFiles::replaceFiles(const std::vector<FileBytes>& files)
 {
-    std::vector<std::unique_ptr<QSaveFile>> pending;
+    std::vector<Replacement> replacements;
     for (const FileBytes& file : files) {
         const QFileInfo existing(file.name);
         // Replacing by a rename would get round a write-protected file.
-        if (existing.exists() && (!existing.isFile() || !existing.isWritable()))
+        bool creatable = !existing.exists() || (existing.isFile() && existing.isWritable());
+        const QString fresh = freeName(file.name, QStringLiteral("new"));
+        QFile out(fresh);
+        creatable = creatable && !fresh.isEmpty() && out.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        if (!creatable) {
+            putBack(replacements);
             return Replaced::CannotCreate;
-        auto out = std::make_unique<QSaveFile>(file.name);
-        if (!out->open(QIODevice::WriteOnly))
-            return Replaced::CannotCreate;
-        if (out->write(file.bytes) != file.bytes.size())
+        }
+        replacements.push_back({file.name, fresh, QString()});
+        const bool written = !stepFails() && out.write(file.bytes) == file.bytes.size() && out.flush();
+        out.close();
+        if (existing.exists())
+            QFile::setPermissions(fresh, existing.permissions());
+        if (!written) {
+            putBack(replacements);
             return Replaced::Failed;
-        pending.push_back(std::move(out));
+        }
     }
     for (const FileBytes& file : files)
         dropCached(file.name);
-    // The files not yet renamed when one fails are dropped with their writers.
-    for (auto& out : pending)
-        if (!out->commit())
+    for (Replacement& r : replacements) {
+        if (QFileInfo::exists(r.target)) {
+            const QString kept = freeName(r.target, QStringLiteral("old"));
+            if (kept.isEmpty() || stepFails() || !QFile::rename(r.target, kept)) {
+                putBack(replacements);
+                return Replaced::Failed;
+            }
+            r.kept = kept;
+        }
+        if (stepFails() || !QFile::rename(r.fresh, r.target)) {
+            putBack(replacements);
             return Replaced::Failed;
+        }
+        r.placed = true;
+    }
+    for (const Replacement& r : replacements)
+        if (!r.kept.isEmpty())
+            QFile::remove(r.kept);
     return Replaced::Done;
-}
-
-bool TextFiles::atEnd(int n) const
-{
-    const Slot* s = slot(n);
-    if (!s || !s->reading)
-        return true;
-    return s->items ? s->next >= s->items->size() : s->pos >= s->in.size();
 }
 
 TextFiles::Read TextFiles::readItem(int n)
