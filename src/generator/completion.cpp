@@ -14,23 +14,47 @@ void Generator::scanRestart()
 // whole pass that met none. In a 3-d maze only a free cell that can be joined from a side counts.
 void Generator::finishmaking()
 {
-    const int sx = f.scanx, sy = f.scany, w = f.cellw, h = f.cellh;
+    const int sx = f.scanx, sy = f.scany;
+    if (!scannedFree(sx, sy))
+        return;
+    if (f.mazetype == 2) {
+        f.hitflag = 0; // what the joinability test leaves behind
+        if (!joinable(sx, sy))
+            return;
+    }
+    scanRestart();
+    openCell = {sx, sy};
+    openCellKnown = true;
+}
+
+bool Generator::keepsMazeOpen(int sx, int sy) const
+{
+    return scannedFree(sx, sy) && (f.mazetype != 2 || joinable(sx, sy));
+}
+
+bool Generator::scannedFree(int sx, int sy) const
+{
+    const int w = f.cellw, h = f.cellh;
     auto P = [this](int x, int y) { return f.surface.point(x, y); };
     auto marked = [this](Colour c) { return f.isMaze(c) || c == f.cursorcolor; };
 
     const Colour sample = P(sx, sy);
     if (!f.isBackground(sample) || marked(sample))
-        return;
+        return false;
     for (int y = sy - 1; y <= sy + h - 2; ++y)
         for (int x = sx - 1; x <= sx + w - 2; ++x) {
             const Colour c = P(x, y);
             if (marked(c) || !f.isBackground(c))
-                return;
+                return false;
         }
-    if (f.mazetype != 2) {
-        scanRestart();
-        return;
-    }
+    return true;
+}
+
+bool Generator::joinable(int sx, int sy) const
+{
+    const int w = f.cellw, h = f.cellh;
+    auto P = [this](int x, int y) { return f.surface.point(x, y); };
+    auto marked = [this](Colour c) { return f.isMaze(c) || c == f.cursorcolor; };
 
     // Joinability: the side N must be passage and the opposite side O not. The probes then refuse
     // a side only where the new passage would run alongside a passage square that is joined to
@@ -105,7 +129,6 @@ void Generator::finishmaking()
     };
 
     for (const Joining& side : sides) {
-        f.hitflag = 0;
         const Colour n = P(side.n.x, side.n.y);
         if (marked(P(side.o.x, side.o.y)) || !marked(n))
             continue;
@@ -113,20 +136,19 @@ void Generator::finishmaking()
         // carved on from there.
         if (side.n.x == f.finishx1 && side.n.y == f.finishy1)
             continue;
+        int hits = 0;
         // N does not go on away from S: a passage square beside N that is not joined to it.
         if (!same(P(side.x.x, side.x.y), n)) {
             for (const auto& [c, compare] : {std::pair{side.c1, side.c1c}, std::pair{side.c2, side.c2c}}) {
                 const Colour pc = P(c.x, c.y), beside = P(compare.x, compare.y);
                 if (marked(beside) && !same(pc, n) && !same(pc, beside))
-                    f.hitflag = 1;
+                    hits = 1;
             }
         }
-        f.hitflag += crossTest(side.cross1);
-        f.hitflag += crossTest(side.cross2);
-        if (f.hitflag == 0) {
-            scanRestart();
-            return;
-        }
-        f.hitflag = 0;
+        hits += crossTest(side.cross1);
+        hits += crossTest(side.cross2);
+        if (hits == 0)
+            return true;
     }
+    return false;
 }

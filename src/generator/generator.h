@@ -106,6 +106,14 @@ private:
     void drawTunnel(int landing);
     void sideLine(int k, int sx, int sy);
 
+    // The completion scan's test of the cell at (sx, sy), without touching the scan: free ground,
+    // and in a 3-d maze one a side can join.
+    bool keepsMazeOpen(int sx, int sy) const;
+    bool scannedFree(int sx, int sy) const;
+    bool joinable(int sx, int sy) const;
+    // Whether the coming turns only repeat this one until the user acts.
+    bool waitsForUser() const;
+
     // Small helpers shared by the turn; the inline ones are in turnhelpers.h.
     void takeUpColour();
     void deadEndRecord();
@@ -125,6 +133,15 @@ private:
     // The menus of a turn, and the generator's own items of them, set only when they could change.
     MenuUpdate<8> turnMenus;
     MenuUpdate<1> makingMenus;
+
+    // The cell that last restarted the completion scan: while it stays free, no turn can complete
+    // the maze.
+    struct Cell
+    {
+        int x = 0, y = 0;
+    };
+    Cell openCell;
+    bool openCellKnown = false;
 
     Form& f;
 };

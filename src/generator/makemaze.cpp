@@ -4,6 +4,7 @@ void Generator::makemaze()
 {
     f.lastpromptopen = 0;
     f.stopmaking = 0;
+    openCellKnown = false;
     makemaze2();
 
     Stage start = Stage::Menus;
@@ -161,8 +162,20 @@ bool Generator::sampleAndEvents()
         return false;
     }
     f.lastpromptopen = f.promptopen;
-    f.doevents();
+    if (waitsForUser())
+        f.idlepass();
+    else
+        f.doevents();
     return true;
+}
+
+// The user steers and nothing goes on by itself: no pattern is being followed, no underpass
+// retried, the head did not move this turn, and a cell the scan found free still is, so no
+// turn can complete the maze either. Each turn until the next key is then like this one.
+bool Generator::waitsForUser() const
+{
+    return f.creator == -1 && f.patuse != 1 && f.upwatch != 1 && !headMoved() && openCellKnown &&
+           keepsMazeOpen(openCell.x, openCell.y);
 }
 
 bool Generator::checks()

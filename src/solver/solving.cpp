@@ -71,7 +71,12 @@ void Solver::solvingmaze()
             playerStep(colorunderplayer);
         bookkeeping();
 
-        f.doevents();
+        // A player's pass only repeats itself until the next key, which moves the head during
+        // the event pass; the walker stands still.
+        if (f.playlevel != 0 && !searchRunning())
+            f.idlepass();
+        else
+            f.doevents();
         if (f.notrail == 1 && (f.endpointmode == 0 || f.finishfound == 1) && f.promptopen == 0) {
             const Colour under = f.surface.point(f.cellx1, f.celly1);
             if (f.isMaze(under))

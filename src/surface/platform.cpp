@@ -63,7 +63,14 @@ void Platform::processEvents(bool wait)
         QCoreApplication::instance()->installEventFilter(counter.get());
     }
     const unsigned long long before = counter->count;
-    QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+    if (wait) {
+        // Ends on the first event that may have run a handler, or on the request to end.
+        do
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (counter->count == before && !ending);
+    } else {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
     // Repainting most of a large window takes milliseconds: while a working loop changes much of
     // it, the repaints are spaced to keep them to a small share of the loop's time.
     if (painting && !wait)
@@ -87,7 +94,13 @@ void Platform::idlepass()
     if (quietRounds >= quietBeforeWaiting)
         waitevents();
     else
-        doevents();
+        settlingpass();
+}
+
+void Platform::settlingpass()
+{
+    processEvents(false);
+    throwIfEnding();
 }
 
 void Platform::waitevents()

@@ -26,11 +26,13 @@ public:
     // One event pass: every pending window event, once, without waiting.
     virtual void doevents();
     // Blocks until at least one event came, then handles what is pending. Used by the waits that
-    // only wait, so an idle program uses no CPU.
+    // only wait, so an idle program uses no CPU. Repaints alone do not end the wait: a loop woken
+    // by its own repaint would only paint again.
     virtual void waitevents();
     // The pass of a loop whose turn only repeats itself while no input comes: an event pass that
-    // blocks once Qt has had nothing to deliver for a few rounds.
-    virtual void idlepass();
+    // blocks once Qt has had nothing to deliver for a few rounds. Those rounds go through Qt at
+    // once, so an event that wakes the loop buys a few turns, not milliseconds of them.
+    void idlepass();
 
     virtual void msgbox(const QString& text);
     // Tells the user something without waiting for an answer: the working loops go on, and the
@@ -61,6 +63,8 @@ public:
     bool endRequested() const { return ending; }
 
 protected:
+    // One of the rounds after an event, before an idle loop blocks again.
+    virtual void settlingpass();
     void processEvents(bool wait);
     void throwIfEnding() const;
 

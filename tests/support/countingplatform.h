@@ -24,6 +24,7 @@ public:
             throw LoopDone{};
     }
     void waitevents() override { doevents(); }
+    void settlingpass() override { doevents(); }
     void msgbox(const QString&) override {}
     void minimize() override {}
     void maximize() override {}

@@ -20,7 +20,12 @@ public:
     explicit ScriptedPlatform(unsigned seed) : testSeed(seed) { Platform::seed(seed); }
 
     void doevents() override;
-    void waitevents() override { doevents(); }
+    // Where the real platform would sleep until the next event; here the pass runs at once.
+    void waitevents() override
+    {
+        ++waits;
+        doevents();
+    }
     void msgbox(const QString& text) override { messages << text; }
     void notice(const QString& text) override { notices << text; }
     bool print(const QImage& page, QString* pdfFile) override;
@@ -36,6 +41,7 @@ public:
     };
     std::deque<Step> script;
     long passes = 0;
+    long waits = 0; // the passes that would have slept
     long passLimit = 1'000'000;
 
     QStringList messages;  // each one waited for the user's OK
@@ -44,6 +50,9 @@ public:
     bool printFails = false;
     bool noPrinter = false;  // pages go to real PDF files, as on a machine without a printer
     int minimizes = 0, maximizes = 0;
+
+protected:
+    void settlingpass() override { doevents(); }
 
 private:
     unsigned testSeed;
