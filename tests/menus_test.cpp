@@ -133,6 +133,21 @@ TEST(MenuRules, ThreeDSettingsFollowTheMazeKind)
     }
 }
 
+// The rule runs again only when the kind or the level changed, and then ticks that level alone.
+TEST(MenuRules, TheTickedLevelFollowsTheDifficulty)
+{
+    Harness h;
+    Controls& ui = h.ui;
+    h.f.mazetype = 2;
+    const MenuItem* levels[] = {&ui.mode1, &ui.mode2, &ui.mode3, &ui.mode4, &ui.mode5, &ui.mode6};
+    for (const int difficulty : {4, 1, 6, 2, 5, 3}) {
+        h.f.difficulty = difficulty;
+        h.f.app.settingsRule();
+        for (int level = 1; level <= 6; ++level)
+            EXPECT_EQ(levels[level - 1]->checked(), level == difficulty) << difficulty << " " << level;
+    }
+}
+
 TEST(MenuRules, PrintItemsAreOfferedOnlyWithoutABatchPanelOrEditor)
 {
     const struct

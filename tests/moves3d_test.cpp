@@ -1,3 +1,4 @@
+#include "support/mazepainter.h"
 #include "support/tunnelmaze.h"
 
 #include "form/form.h"
@@ -200,6 +201,90 @@ TEST(PipeRecolouring, EachRegionKeepsItsPassageColour)
     const QImage maze = h.picture(QStringLiteral("drawing3.bmp"));
     for (int x = 11; x < 180; x += 10)
         EXPECT_EQ(at(maze, x, 35), x < 100 ? white : red) << "square at " << x;
+}
+
+// A head on cell (i, j) of a small painted map at wall size 10, while making.
+struct HeadOnMap
+{
+    HeadOnMap(int mazetype, const QStringList& map, int i, int j, int backok) : h(200, 120)
+    {
+        h.beginPalette();
+        f.mazetype = mazetype;
+        f.cellw = 10;
+        f.cellh = 10;
+        f.imported = 1;
+        f.backok = backok;
+        f.surface.setPersistent(true);
+        paintMap(f.surface, 10, map, {f.color(2), f.maze(1), f.color(15)});
+        f.cellx1 = 11 + 10 * i;
+        f.celly1 = 11 + 10 * j;
+        f.cellx2 = f.cellx1 + 7;
+        f.celly2 = f.celly1 + 7;
+    }
+    // Moving right: the step and the leading edge.
+    void right()
+    {
+        f.movecode = 2;
+        f.movedx = 10;
+        f.movedy = 0;
+        f.edgex = int(f.cellx2);
+        f.edgey = int(f.celly1);
+    }
+
+    Harness h;
+    Form& f = h.f;
+};
+
+// Three sides of the head at (4, 2) closed by border cells, one or two wall sizes out: a carving
+// pipe head turns wanderer either way, a 3d-maze head only at one wall size; two closed sides
+// leave it carving.
+TEST(HemmedIn, PipesLookTwoWallSizesOut)
+{
+    const QString free = QStringLiteral(". . . . . . . . ."), none;
+    const QStringList near = {free, none, ". . . . X . . . .", none, ". . . X # X . . .", none, free, none, free};
+    const QStringList far = {". . . . X . . . .", none, free, none, ". . X . # . X . .", none, free, none, free};
+    const QStringList twoFar = {free, none, free, none, ". . X . # . X . .", none, free, none, free};
+    const struct
+    {
+        const char* name;
+        int mazetype;
+        QStringList map;
+        int backok;
+    } cases[] = {
+        {"PipeNear", 1, near, -1}, {"ThreeDNear", 2, near, -1},  {"PipeFar", 1, far, -1},
+        {"ThreeDFar", 2, far, 1},  {"PipeTwoFar", 1, twoFar, 1},
+    };
+    for (const auto& c : cases) {
+        HeadOnMap m(c.mazetype, c.map, 4, 2, 1);
+        m.f.generator.hemmedIn();
+        EXPECT_EQ(m.f.backok, c.backok) << c.name;
+    }
+}
+
+// A wandering pipe head facing right from (2, 1): free ground at the connector and the cell
+// ahead lets it carve again, but only when both squares, grown by one pixel, hold nothing else.
+TEST(PipeWanderTest, BothSquaresAheadMustBeFree)
+{
+    const struct
+    {
+        const char* name;
+        int speckAt; // a border pixel in the middle of this cell of row 1, or -1
+        int backok;
+    } cases[] = {
+        {"Free", -1, 1},
+        {"SpeckInTheConnector", 3, -1},
+        {"SpeckInTheCell", 4, -1},
+    };
+    for (const auto& c : cases) {
+        HeadOnMap m(1, {". . . . . . .", "", ". #-# . . . .", "", ". . . . . . ."}, 2, 1, -1);
+        m.right();
+        if (c.speckAt >= 0)
+            m.f.surface.pset(11 + 10 * c.speckAt + 3, 24, m.f.color(15));
+        bool moveOn = false;
+        m.f.generator.pipeWanderTest(moveOn);
+        EXPECT_EQ(m.f.backok, c.backok) << c.name;
+        EXPECT_TRUE(moveOn) << c.name;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "form/form.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +49,103 @@ struct PatternCanvas
     Harness h;
     Form& f = h.f;
 };
+
+// A 3d-maze square closed on three sides by path cells, and on its fourth by nothing but a path
+// cell diagonal to it whose side pixels are outside (yellow) or free: the fourth side closes when
+// neither side pixel is in that side's class, path for left, up and down, blocked for right.
+TEST(PatternCanvasDeadEnd, DiagonalCellsCloseASideByItsClass)
+{
+    enum Side
+    {
+        Left,
+        Right,
+        Up,
+        Down
+    };
+    const struct
+    {
+        int ox, oy;         // the neighbour cell on the side
+        int dx, dy;         // the diagonal cell
+        int ax, ay, bx, by; // its side pixels, from the diagonal cell's corner
+    } sides[] = {
+        {-1, 0, -1, -1, -1, 0, 4, 0},
+        {1, 0, 1, -1, -1, 0, 4, 0},
+        {0, -1, -1, -1, 0, -1, 0, 4},
+        {0, 1, -1, 1, 0, -1, 0, 4},
+    };
+    const struct
+    {
+        const char* name;
+        Side side;
+        bool outside; // the side pixels' colour: outside, else free
+        bool deadEnd;
+    } cases[] = {
+        {"LeftOutside", Left, true, true}, {"LeftFree", Left, false, true}, {"RightOutside", Right, true, false},
+        {"RightFree", Right, false, true}, {"UpOutside", Up, true, true},   {"UpFree", Up, false, true},
+        {"DownOutside", Down, true, true}, {"DownFree", Down, false, true},
+    };
+    for (const auto& c : cases) {
+        PatternCanvas p(2);
+        const int i = 6, j = 4;
+        for (int k = 0; k < 4; ++k)
+            if (k != c.side)
+                p.path(i + sides[k].ox, j + sides[k].oy, i + sides[k].ox, j + sides[k].oy);
+        const auto& s = sides[c.side];
+        p.path(i + s.dx, j + s.dy, i + s.dx, j + s.dy);
+        const int cx = PatternCanvas::x(i + s.dx), cy = PatternCanvas::x(j + s.dy);
+        const Colour side = c.outside ? p.f.color(15) : p.f.color(2);
+        p.f.surface.pset(cx + s.ax, cy + s.ay, side);
+        p.f.surface.pset(cx + s.bx, cy + s.by, side);
+        p.square(i, j, 0, 1); // no move: only the dead-end test acts
+        p.f.underpass.makeunderpasses();
+        EXPECT_EQ(p.f.backok, c.deadEnd ? -1 : 1) << c.name;
+    }
+}
+
+// A carving square dives right under the paths of row 4; whether it may depends on the level.
+TEST(PatternCanvasMove, UnderpassesByLevel)
+{
+    const auto vertical = [](PatternCanvas& p, int i) { p.path(i, 2, i, 6); };
+    const struct
+    {
+        const char* name;
+        std::function<void(PatternCanvas&)> draw;
+        const char* byLevel; // A accepted, R refused, for levels 1 to 6
+    } cases[] = {
+        {"UnderOnePath", [&](PatternCanvas& p) { vertical(p, 4); }, "AAAAAA"},
+        // The path at 4 runs on into a cell at 5 not joined to the path at 6: a side contact, and
+        // two path cells in a row.
+        {"SideContact",
+         [&](PatternCanvas& p) {
+             vertical(p, 4);
+             p.path(4, 4, 5, 4);
+             vertical(p, 6);
+         },
+         "RRRRAA"},
+        // Free cells between the paths at 4, 6 and 8; the one at 7 is closed in, which only a
+        // chain passes without asking.
+        {"ChainingPassesAClosedInCell",
+         [&](PatternCanvas& p) {
+             for (const int i : {4, 6, 8})
+                 vertical(p, i);
+             for (const int j : {3, 5})
+                 p.f.surface.fillbox(PatternCanvas::x(7), PatternCanvas::x(j), PatternCanvas::x(7) + 3,
+                                     PatternCanvas::x(j) + 3, p.f.color(15));
+         },
+         "RARARR"},
+    };
+    for (const auto& c : cases)
+        for (int level = 1; level <= 6; ++level) {
+            PatternCanvas p(2);
+            p.f.difficulty = level;
+            c.draw(p);
+            p.square(2, 4, 2, 1);
+            p.f.underpass.makeunderpasses();
+            const bool accepted = c.byLevel[level - 1] == 'A';
+            EXPECT_EQ(p.f.upwatch, accepted ? 0 : 1) << c.name << " level " << level;
+            EXPECT_EQ(p.f.cellx1 != PatternCanvas::x(2), accepted) << c.name << " level " << level;
+        }
+}
 
 TEST(PatternCanvasMove, PlainMovesAndHops)
 {

@@ -265,6 +265,101 @@ TEST(LongJump, LooksPastTheSideLines)
     }
 }
 
+// The across probes of the long jump take the far gap pixel when the walker runs across them, the
+// near one when it runs along the tunnel: a side line in the other pixel leaves the head closed.
+TEST(LongJump, AcrossProbesFollowTheWalker)
+{
+    const struct
+    {
+        const char* name;
+        QString above; // the gaps between rows 0 and 1
+        QString row;
+        bool alongTheTunnel, jumps;
+    } cases[] = {
+        {"AlongClosed", "      |", "#-#-#<#>#-#-#", true, true},
+        {"AlongNearSideLine", "    v |", "#-#-#<#>#-#-#", true, false},
+        {"AcrossClosed", "      |", "#-#-# # #-#-#", false, true},
+        {"AcrossFarSideLine", "    ^ |", "#-#-# # #-#-#", false, false},
+    };
+    for (const auto& c : cases) {
+        Jumps j({". . . # . . .", c.above, c.row, "      |", ". . . # . . ."}, 1, true);
+        j.head(2, 1);
+        if (c.alongTheTunnel)
+            j.walker(j.f.cellx2, j.f.celly1, 1, 0);
+        else
+            j.onRightEdge();
+        j.f.underpass.mazethickunderpass();
+        EXPECT_EQ(j.f.cellx1, Jumps::x1(c.jumps ? 4 : 2)) << c.name;
+    }
+}
+
+// A long down jump from a square whose only way in is a black passage pixel on its left: that way
+// counts only while black is the first maze colour, and without a way in no trail is drawn.
+TEST(LongJump, TheDownTestTakesABlackLeftPixelOnlyAsTheFirstMazeColour)
+{
+    const struct
+    {
+        const char* name;
+        Colour left;
+        bool blackFirst, entrance;
+    } cases[] = {
+        {"White", 0xFFFFFF, false, true},
+        {"Black", 0x000000, false, false},
+        {"BlackFirst", 0x000000, true, true},
+    };
+    for (const auto& c : cases) {
+        Jumps j({". . . . .", "", ". . # . .", "", "#-#-#-#-#", "", ". . # . .", "    |", ". . # . ."}, 1, true);
+        const Colour white = j.f.maze(1);
+        j.f.maze(2) = 0x000000;
+        if (c.blackFirst) {
+            j.f.maze(1) = 0x000000;
+            j.f.maze(2) = white;
+        }
+        j.head(2, 1);
+        j.f.surface.fillbox(Jumps::x1(2) - 1, Jumps::x1(1), Jumps::x1(2) - 1, Jumps::x1(1) + 7, c.left);
+        j.walker(Jumps::centre(2), j.f.celly2, -1, 0);
+        j.f.underpass.mazethickunderpass();
+        EXPECT_EQ(j.f.celly1, Jumps::x1(3)) << c.name;
+        EXPECT_EQ(j.at(Jumps::centre(2), Jumps::x1(1)) == j.f.startcolor, c.entrance) << c.name;
+        EXPECT_EQ(j.f.lasty1 == Jumps::x1(3), c.entrance) << c.name;
+    }
+}
+
+// A player without trail still leaves the short jump's trail while the finish is being searched
+// for; the long jump draws only for a trail the player asked for.
+TEST(TunnelTrail, DrawnDuringAFinishSearchOnlyThroughShortTunnels)
+{
+    const QStringList longMap = {". . . # . . .", "      |", "#-#-#<#>#-#-#", "      |", ". . . # . . ."};
+    const struct
+    {
+        const char* name;
+        bool longTunnels;
+        int endpointmode, finishfound;
+        bool drawn;
+    } cases[] = {
+        {"ShortSearching", false, 1, 0, true},
+        {"ShortFound", false, 1, 1, false},
+        {"ShortNoSearch", false, 0, 0, false},
+        {"LongSearching", true, 1, 0, false},
+    };
+    for (const auto& c : cases) {
+        Jumps j(c.longTunnels ? longMap : underOnePath, c.longTunnels ? 1 : 2, c.longTunnels);
+        j.f.playlevel = 1;
+        j.f.notrail = 1;
+        j.f.endpointmode = c.endpointmode;
+        j.f.finishfound = c.finishfound;
+        j.head(2, 1);
+        if (c.longTunnels)
+            j.walker(j.f.cellx2, j.f.celly1, 1, 0);
+        else
+            j.onRightEdge();
+        j.f.underpass.maze3dunderpass();
+        j.f.underpass.mazethickunderpass();
+        EXPECT_EQ(j.f.cellx1, Jumps::x1(4)) << c.name;
+        EXPECT_EQ(pixelsOf(j.f.surface.persistentImage(), j.f.startcolor) > 0, c.drawn) << c.name;
+    }
+}
+
 // The solve of a maze whose only way to the finish passes under a path.
 struct TunnelSolve : Jumps
 {

@@ -141,6 +141,13 @@ const ScanCase scanCases[] = {
       "    |     |", "#-. # . . # . . . .", "    |     |", ". . # . . # . . . ."},
      "AAAAAA",
      6},
+    // The square after the second path is closed in; a chain reaches the third path without
+    // asking, the next cycle of level 6 refuses it.
+    {"ChainingPassesAClosedInSquare",
+     {". . # . # X # . . .", //
+      "    |   |   |", "#-. # . # . # . . .", "    |   |   |", ". . # . # X # . . ."},
+     "RARARR",
+     7},
 };
 
 INSTANTIATE_TEST_SUITE_P(Maps, FindUnderpasses, testing::ValuesIn(scanCases),
@@ -160,15 +167,19 @@ TEST(FindUnderpasses, LongUnderpassesLookPastTheSideLines)
     EXPECT_EQ(r.f.underpassok, 1);
     EXPECT_EQ(r.f.sidecontacts, 2);
 
-    // Square 3 of row 1 has only side lines of the squares above and below it in its gaps.
-    Rules lines(1);
-    lines.f.shortunderpass = 0;
-    lines.f.difficulty = 6;
-    lines.paint({". . # . # . . . .", "    |   v", "#-. # # # . . . .", "    |   ^", ". . # . # . . . ."});
-    lines.head(0, 1, 2);
-    lines.scanAhead(2);
-    lines.f.underpass.findunderpasses();
-    EXPECT_EQ(lines.f.underpassok, 0);
+    // Square 4 of row 1 has a side line in only one pixel of each gap, its own or its
+    // neighbour's: it is joined to neither, so the square after it must be passage.
+    for (const char* gaps : {"v^", "^v"}) {
+        Rules lines(1);
+        lines.f.shortunderpass = 0;
+        lines.f.difficulty = 6;
+        lines.paint({". . # . # . . . .", QStringLiteral("    |   ") + QChar::fromLatin1(gaps[0]), "#-. # # # . . . .",
+                     QStringLiteral("    |   ") + QChar::fromLatin1(gaps[1]), ". . # . # . . . ."});
+        lines.head(0, 1, 2);
+        lines.scanAhead(2);
+        lines.f.underpass.findunderpasses();
+        EXPECT_EQ(lines.f.underpassok, 0) << gaps;
+    }
 }
 
 TEST(Nocrosses, RefusesALandingBesideALoosePassage)

@@ -46,7 +46,9 @@ void App::endpointpass()
     if (f.placedbefore == 1) {
         // The colours the user chose at the last placing come back, when they still are border
         // colours of the picture.
-        const auto usable = [this](int c) { return !f.isMaze(c) && !(c >= 300 && c < 400) && f.isBorder(c); };
+        const auto usable = [this](int c) {
+            return !f.isMaze(c) && !isPlaceholder(c, PlaceholderRange::HalfOpen) && f.isBorder(c);
+        };
         if (usable(f.laststartcolor))
             f.startcolor = int(f.laststartcolor);
         if (usable(f.lastendcolor))

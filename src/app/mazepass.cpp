@@ -18,7 +18,7 @@ Colour App::borderWalk()
         const Colour c = f.border(k);
         if (f.isMaze(c) || f.isBackground(c))
             continue;
-        if (c < 300 || c > 400)
+        if (!isPlaceholder(c))
             return c;
     }
     Colour c = noClassColour;

@@ -19,15 +19,15 @@ int Drawing::findslot(SlotList list, Colour c, int direction) const
     return 0;
 }
 
-bool Drawing::usable(Colour c, int low, int high) const
+bool Drawing::usable(Colour c, PlaceholderRange range) const
 {
-    return !f.isMaze(c) && (c < low || c > high);
+    return !f.isMaze(c) && !isPlaceholder(c, range);
 }
 
-int Drawing::nextusableslot(SlotList list, int from, int direction, int low, int high) const
+int Drawing::nextusableslot(SlotList list, int from, int direction, PlaceholderRange range) const
 {
     for (int k = from + direction; k >= 1 && k <= 16; k += direction)
-        if (usable(slotvalue(list, k), low, high))
+        if (usable(slotvalue(list, k), range))
             return k;
     return 0;
 }

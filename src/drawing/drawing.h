@@ -88,11 +88,12 @@ private:
     // The slot that holds c, looked for in walking direction among all but the list's last slot
     // in that direction; 0 when none does.
     int findslot(SlotList list, Colour c, int direction) const;
-    // A colour that is no maze colour and lies outside the placeholder range low..high.
-    bool usable(Colour c, int low, int high) const;
+    // A colour that is no maze colour and lies outside the placeholder range.
+    bool usable(Colour c, PlaceholderRange range = PlaceholderRange::Inclusive) const;
     // The first slot after `from` in walking direction whose value is usable; 0 when the walk
     // passes the end of the list.
-    int nextusableslot(SlotList list, int from, int direction, int low, int high) const;
+    int nextusableslot(SlotList list, int from, int direction,
+                       PlaceholderRange range = PlaceholderRange::Inclusive) const;
 
     void openwallsize(bool newdrawing);
     void closewallsize();

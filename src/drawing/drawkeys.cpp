@@ -116,7 +116,7 @@ void Drawing::walkdrawcolor(int direction)
         const int k = findslot(list, f.drawcolor, direction);
         if (k == 0)
             continue;
-        if (const int next = nextusableslot(list, k, direction, 300, 400))
+        if (const int next = nextusableslot(list, k, direction))
             f.drawcolor = slotvalue(list, next);
         return;
     }
@@ -192,11 +192,11 @@ void Drawing::walkwindowcolor(int direction)
     };
     const int k = findslot(SlotList::Border, window, direction);
     if (k == 0) {
-        if (usable(window, 300, 400))
+        if (usable(window))
             recolour(window);
         return;
     }
-    if (const int next = nextusableslot(SlotList::Border, k, direction, 300, 400))
+    if (const int next = nextusableslot(SlotList::Border, k, direction))
         recolour(slotvalue(SlotList::Border, next));
     else
         f.surface.setBackColour(window);

@@ -186,7 +186,7 @@ void Drawing::windowcolour()
     const Colour window = f.surface.backColour();
     if (!f.isMaze(window) && !f.isBackground(window))
         return;
-    if (const int k = nextusableslot(SlotList::Border, 0, 1, 299, 401))
+    if (const int k = nextusableslot(SlotList::Border, 0, 1, PlaceholderRange::Widened))
         if (f.border(k) != window)
             f.surface.setBackColour(f.border(k));
 }

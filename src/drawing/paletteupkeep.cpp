@@ -24,7 +24,7 @@ void Drawing::keepdrawcolorusable(Colour passcolor)
         return;
     const bool borderList = !f.isBackground(passcolor) && f.isBorder(passcolor);
     const SlotList list = borderList ? SlotList::Border : SlotList::Back;
-    if (const int k = nextusableslot(list, 0, 1, 300, 400)) {
+    if (const int k = nextusableslot(list, 0, 1)) {
         f.drawcolor = slotvalue(list, k);
         f.hitflag = 0;
     }

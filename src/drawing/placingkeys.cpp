@@ -150,13 +150,12 @@ void Drawing::stepEndColour(bool start, bool forward)
     if (k == 0)
         return;
     const int last = forward ? 16 : 1;
-    const auto placeholder = [](Colour v) { return v >= 299 && v <= 401; };
     // At most fifteen steps: the walk stops on the last slot.
     for (;;) {
         k += forward ? 1 : -1;
         c = f.border(k);
         colour = k <= 12 ? c + 1 : c - 1;
-        const bool unusable = placeholder(colour) || f.isMaze(c) || f.isBackground(c);
+        const bool unusable = isPlaceholder(colour, PlaceholderRange::Widened) || f.isMaze(c) || f.isBackground(c);
         if (k == last && unusable) {
             colour = f.tempcolor;
             break;

@@ -12,11 +12,28 @@ public:
     explicit Generator(Form& form) : f(form) {}
     void connect();
 
+    // Where the next turn of the loop starts: at one of its stages, or at the random code that a
+    // rejected random code comes back to. The pattern read answers Move when the move goes on.
+    enum class Stage
+    {
+        Menus,
+        WindowAndFinish,
+        Painting,
+        Direction,
+        RandomCode,
+        Sample,
+        Move
+    };
+
     // The generator loop; returns when mode is 2, 0 or -6, or stopmaking is 1.
     void makemaze();
 
     // Cell tests and the maze colour, also used by the other stages.
     void notrap1();
+    // A carving head of a 3-d or pipe maze hemmed in on three sides turns wanderer; a wandering
+    // pipe head before free ground carves again.
+    void hemmedIn();
+    Stage pipeWanderTest(bool& moveOn);
     void finishmaking();
     void mixcolors();
     void mixcolors2();
@@ -60,19 +77,6 @@ public:
     void keepPipeEnds();
 
 private:
-    // Where the next turn of the loop starts: at one of its stages, or at the random code that a
-    // rejected random code comes back to. The pattern read answers Move when the move goes on.
-    enum class Stage
-    {
-        Menus,
-        WindowAndFinish,
-        Painting,
-        Direction,
-        RandomCode,
-        Sample,
-        Move
-    };
-
     // Set-up of a run and reset of the pattern reader.
     void makemaze2();
     void makemaze1();
@@ -97,9 +101,7 @@ private:
     Stage move2d();
     // Moves of 3-d and pipe mazes.
     void pipeRecolour();
-    Stage pipeWanderTest(bool& moveOn);
     Stage maze3dmove();
-    void hemmedIn();
     inline void stepHead(int k);
     bool freeAhead(int k) const;
     // The underpass drawing, short or long, up to the landing square landing steps ahead.

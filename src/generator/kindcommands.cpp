@@ -19,7 +19,7 @@ void Generator::freeWindowColour(bool groundToo)
         return;
     for (int k = 1; k <= 16; ++k) { // each slot once
         const Colour c = f.border(k);
-        if (!f.isMaze(c) && (c < 299 || c > 401)) {
+        if (!f.isMaze(c) && !isPlaceholder(c, PlaceholderRange::Widened)) {
             if (c != window)
                 f.surface.setBackColour(c);
             return;

@@ -55,7 +55,7 @@ void Palette::fixbackcolor()
     if (!f.isMaze(f.backcolor) && !f.isBorder(f.backcolor))
         return;
     for (int k = 1; k <= 16; ++k)
-        if (!placeholder(f.back(k)) && !f.isMaze(f.back(k))) {
+        if (!isPlaceholder(f.back(k)) && !f.isMaze(f.back(k))) {
             f.backcolor = f.back(k);
             return;
         }
@@ -70,7 +70,7 @@ void Palette::fixbordercolor()
         return;
     for (int k = 1; k <= 16; ++k) {
         const int slot = f.border(k);
-        if (!placeholder(slot) && (slot != int(f.mazecolor) || !misplaced(slot))) {
+        if (!isPlaceholder(slot) && (slot != int(f.mazecolor) || !misplaced(slot))) {
             f.bordercolor = slot;
             return;
         }
@@ -87,7 +87,7 @@ void Palette::fixscreencolor()
     if (!f.isMaze(window) && !f.isBackground(window))
         return;
     int k = 1;
-    while (k <= 16 && (placeholder(f.border(k)) || f.isMaze(f.border(k)))) // bounded by the 16 slots
+    while (k <= 16 && (isPlaceholder(f.border(k)) || f.isMaze(f.border(k)))) // bounded by the 16 slots
         ++k;
     if (k > 16 || f.border(k) == window)
         return;

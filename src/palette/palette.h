@@ -53,8 +53,6 @@ public:
 
     static int backPlaceholder(int k) { return 301 + 2 * (k - 1); }
     static int borderPlaceholder(int k) { return 300 + 2 * (k - 1); }
-    // The range the repairs of "Done" skip as empty slots.
-    static bool placeholder(int v) { return v >= 300 && v <= 400; }
     // The caption of an entry whose colour is some entry's maze colour.
     static const QString mazeCaption;
 

@@ -1,6 +1,7 @@
 #include "underpass.h"
 
 #include "form/form.h"
+#include "pixels.h"
 
 namespace {
 
@@ -22,6 +23,31 @@ bool isBlocked(const Form& f, int x, int y)
     const Colour c = canvasPixel(f, x, y);
     return c == f.color(16) || c == f.color(15);
 }
+
+// The canvas's reading for the shared underpass rules: its own colours one pixel at a time, with
+// the probes ahead on a square's corner, and no check of the landing's neighbours.
+class CanvasPixels : public UnderpassPixels
+{
+public:
+    explicit CanvasPixels(const Form& form) : f(form)
+    {
+        probesOnEdge = false;
+        crossingAtLanding = false;
+    }
+    bool path(int x, int y) const override { return isPath(f, x, y); }
+    bool free(int x, int y) const override { return canvasPixel(f, x, y) == f.color(2); }
+    // Both side pixels alike, and no path.
+    bool unjoined(int ax, int ay, int bx, int by) const override
+    {
+        return canvasPixel(f, ax, ay) == canvasPixel(f, bx, by) && !isPath(f, ax, ay);
+    }
+    bool freeSquare(int, int, int, int) const override { return true; }
+    bool reachable(int px, int py, int, int, int, int) const override { return !isBlocked(f, px, py); }
+    bool blocked(int x1, int y1, int, int) const override { return canvasPixel(f, x1, y1) == f.color(15); }
+
+private:
+    const Form& f;
+};
 
 struct Probe
 {
@@ -101,16 +127,13 @@ void Underpass::makeunderpasses()
 // while wandering, or an underpass scanned and drawn by the same rules as the generator's.
 void Underpass::canvasMove3d()
 {
-    const auto at = [this](int x, int y) { return canvasPixel(f, x, y); };
-    const auto path = [this](int x, int y) { return isPath(f, x, y); };
-    const auto free = [this](int x, int y) { return canvasPixel(f, x, y) == f.color(2); };
-    const auto blocked = [this](int x, int y) { return isBlocked(f, x, y); };
-    const int w = f.cellw, h = f.cellh, dx = f.movedx, dy = f.movedy, code = f.movecode;
+    const CanvasPixels pixels(f);
+    const int dx = f.movedx, dy = f.movedy;
     const bool pipes = f.mazetype == 1;
     const Colour white = f.color(16);
     // The pixel k steps ahead of the square's corner.
-    const auto pathAhead = [&](int k) { return path(f.cellx1 + k * dx, f.celly1 + k * dy); };
-    const auto freeAhead = [&](int k) { return free(f.cellx1 + k * dx, f.celly1 + k * dy); };
+    const auto pathAhead = [&](int k) { return pixels.path(f.cellx1 + k * dx, f.celly1 + k * dy); };
+    const auto freeAhead = [&](int k) { return pixels.free(f.cellx1 + k * dx, f.celly1 + k * dy); };
     const auto move = [this](int steps) {
         f.cellx1 += steps * f.movedx;
         f.cellx2 += steps * f.movedx;
@@ -135,38 +158,8 @@ void Underpass::canvasMove3d()
     // A passage alongside the move: a cell beside the square, or beside the cell ahead, that is
     // path without being joined along the move.
     f.alongside = 0;
-    if (!pipes) {
-        const int x1 = f.cellx1, y1 = f.celly1, x2 = f.cellx2, y2 = f.celly2;
-        const bool wandering = f.backok == -1;
-        const auto differs = [&](int px, int py, int qx, int qy) { return at(px, py) != at(qx, qy); };
-        // Both side pixels alike, and unlike the path cell between them.
-        const auto loose = [&](int px, int py, int ax, int ay, int bx, int by) {
-            return path(px, py) && at(ax, ay) == at(bx, by) && differs(ax, ay, px, py);
-        };
-        const auto flag = [this](bool fires) {
-            if (fires)
-                f.alongside = 1;
-        };
-        if (code == 1 || code == 2) {
-            if (wandering) {
-                flag(path(x1, y2 + h) && differs(x1 - 1, y1, x1, y2 + h) && differs(x2 + 1, y1, x1, y2 + h) &&
-                     differs(x1, y2 + 1, x1, y2 + h));
-                flag(path(x1, y1 - h) && differs(x1 - 1, y1, x1, y1 - h) && differs(x2 + 1, y1, x1, y1 - h) &&
-                     differs(x1, y1 - 1, x1, y1 - h));
-            }
-            flag(loose(x1 + dx, y1 - h, x1 + dx - 1, y1 - h, x2 + dx + 1, y1 - h));
-            flag(loose(x1 + dx, y2 + h, x1 + dx - 1, y2 + h, x2 + dx + 1, y2 + h));
-        } else if (code == 3 || code == 4) {
-            if (wandering) {
-                flag(path(x2 + w, y1) && differs(x1, y1 - 1, x2 + w, y1) && differs(x1, y2 + 1, x2 + w, y1) &&
-                     differs(x2 + 1, y1, x2 + w, y1));
-                flag(path(x1 - w, y1) && differs(x1, y1 - 1, x1 - w, y1) && differs(x1, y2 + 1, x1 - w, y1) &&
-                     differs(x1 - 1, y1, x1 - w, y1));
-            }
-            flag(loose(x1 - w, y1 + dy, x1 - w, y1 + dy - 1, x1 - w, y2 + dy + 1));
-            flag(loose(x2 + w, y1 + dy, x2 + w, y1 + dy - 1, x2 + w, y2 + dy + 1));
-        }
-    }
+    if (!pipes && alongsidePassage(pixels, f.cellx1, f.celly1))
+        f.alongside = 1;
 
     // Plain move onto free ground, joined to the square it left.
     if (farstate == 0 && nearstate == 0 && f.alongside != 1) {
@@ -194,94 +187,15 @@ void Underpass::canvasMove3d()
     if (f.backok != 1 || farstate != 1 || nearstate != 0 || f.stepopen == 0)
         return;
 
-    // The underpass scan, one cell per cycle from the path two steps ahead.
+    // The underpass scan, one cell per cycle from the path two steps ahead. The canvas keeps no
+    // lengthwise flags of the crossings.
     f.sidecontacts = 0;
     f.scanx1 = f.cellx1 + 2 * dx;
     f.scany1 = f.celly1 + 2 * dy;
     f.scanx2 = f.cellx2 + 2 * dx;
     f.scany2 = f.celly2 + 2 * dy;
-    const int level = f.difficulty;
-    const auto checkCrossing = [&] {
-        setScanEdge();
-        nocrosses();
-        return f.underpassok != 0;
-    };
-    // Every cycle moves the scan one step on; the outside around the pattern area, or the edge
-    // of the surface, refuses it at the latest.
-    for (;;) {
-        const int sx1 = f.scanx1, sy1 = f.scany1, sx2 = f.scanx2, sy2 = f.scany2;
-        if (!pipes) {
-            if (path(sx1, sy1) && !path(sx1 - 1, sy1) && !path(sx2 + 1, sy1) && !path(sx1, sy1 - 1) &&
-                !path(sx1, sy2 + 1)) {
-                f.underpassok = 0;
-                break;
-            }
-            f.alongside = 0;
-            if (!path(sx1 + dx, sy1 + dy) && blocked(sx1 + dx - w, sy1 + dy) && blocked(sx1 + dx + w, sy1 + dy) &&
-                blocked(sx1 + dx, sy1 + dy - h) && blocked(sx1 + dx, sy2 + dy + h)) {
-                f.underpassok = 0;
-                break;
-            }
-            if (!checkCrossing())
-                break;
-        }
-        int scanpath = path(sx1, sy1), aheadpath = path(sx1 + dx, sy1 + dy);
-        const int behindpath = path(sx1 - dx, sy1 - dy);
-        if ((level == 1 || level == 2) && scanpath == 1 && aheadpath == 1)
-            f.underpassok = 0;
-        if (free(sx1, sy1) && scanpath == 0 && aheadpath == 1 && behindpath == 1) {
-            if (level == 2 || level == 4) {
-                f.sidecontacts = 0;
-                f.scanx1 += dx;
-                f.scanx2 += dx;
-                f.scany1 += dy;
-                f.scany2 += dy;
-                if (!pipes && !checkCrossing())
-                    break;
-            } else if (level == 1 || level == 3 || level == 5) {
-                f.underpassok = 0;
-                break;
-            }
-        }
-
-        const int tx1 = f.scanx1, ty1 = f.scany1, tx2 = f.scanx2, ty2 = f.scany2;
-        scanpath = path(tx1, ty1);
-        aheadpath = path(tx1 + dx, ty1 + dy);
-        int pathright = 0, pathleft = 0, pathbelow = 0, pathabove = 0;
-        if ((code == 1 || code == 2) && scanpath == 1 && !path(tx1, ty1 - 1) && !path(tx1, ty2 + 1)) {
-            pathright = path(tx1 + w, ty1);
-            pathleft = path(tx2 - w, ty1);
-            if (pathright == 0 || pathleft == 0)
-                f.underpassok = 0;
-        }
-        if ((code == 3 || code == 4) && scanpath == 1 && !path(tx1 - 1, ty1) && !path(tx2 + 1, ty1)) {
-            pathbelow = path(tx1, ty1 + h);
-            pathabove = path(tx1, ty2 - h);
-            if (pathbelow == 0 || pathabove == 0)
-                f.underpassok = 0;
-        }
-        if ((free(tx1 - 1, ty1) && code == 1 && pathleft == 1) || (free(tx2 + 1, ty1) && code == 2 && pathright == 1) ||
-            (free(tx1, ty1 - 1) && code == 3 && pathabove == 1) || (free(tx1, ty2 + 1) && code == 4 && pathbelow == 1))
-            f.sidecontacts += 1;
-
-        f.scanx1 += dx;
-        f.scanx2 += dx;
-        f.scany1 += dy;
-        f.scany2 += dy;
-        const int nx1 = f.scanx1, ny1 = f.scany1;
-        scanpath = path(nx1, ny1);
-        aheadpath = path(nx1 + dx, ny1 + dy);
-        if (at(nx1, ny1) == f.color(15)) {
-            f.underpassok = 0;
-            break;
-        }
-        if (free(nx1 + dx, ny1 + dy) && scanpath == 0 && aheadpath == 0 && !path(nx1 + 2 * dx, ny1 + 2 * dy))
-            break;
-        if (level >= 1 && level <= 4 && f.sidecontacts > 0)
-            f.underpassok = 0;
-        if (f.underpassok == 0)
-            break;
-    }
+    Var below, above;
+    scanUnderPaths(pixels, below, above);
 
     if (f.underpassok == 0) {
         if (f.upwatch != 1) {

@@ -1,29 +1,59 @@
 #include "underpass.h"
 
 #include "form/form.h"
+#include "pixels.h"
 
-bool Underpass::passage(int x, int y) const
-{
-    return f.isMaze(f.surface.point(x, y));
-}
+namespace {
 
-bool Underpass::freeGround(int x, int y) const
+// The generator's reading: passage and free ground by the colour lists, and while a picture is
+// imported, whole squares sampled margin pixels apart. The underpass margin is 2 for long
+// underpasses, whose side lines fill the near gap pixel.
+class GeneratorPixels : public UnderpassPixels
 {
-    const Colour c = f.surface.point(x, y);
-    return f.isFreeGround(c);
-}
+public:
+    explicit GeneratorPixels(const Form& form) : f(form), checkSquares(form.imported == 1)
+    {
+        margin = 1 + (1 - f.shortunderpass);
+    }
+    bool path(int x, int y) const override { return f.isMaze(f.surface.point(x, y)); }
+    bool free(int x, int y) const override { return f.isFreeGround(f.surface.point(x, y)); }
+    bool unjoined(int ax, int ay, int bx, int by) const override { return !path(ax, ay) && !path(bx, by); }
+    bool freeSquare(int x1, int y1, int x2, int y2) const override
+    {
+        return !checkSquares || grownAll(x1, y1, x2, y2, margin, false);
+    }
+    bool reachable(int px, int py, int x1, int y1, int x2, int y2) const override
+    {
+        const Colour c = f.surface.point(px, py);
+        if (f.isMaze(c) || f.isBorder(c))
+            return false;
+        return !checkSquares || grownAll(x1, y1, x2, y2, 1, false);
+    }
+    bool blocked(int x1, int y1, int x2, int y2) const override
+    {
+        const Colour corner = f.surface.point(x1, y1);
+        return (checkSquares && !grownAll(x1, y1, x2, y2, margin, true)) || f.isBorder(corner) || corner == -1;
+    }
 
-bool Underpass::grownAll(int x1, int y1, int x2, int y2, int m, bool passageToo) const
-{
-    for (int y = y1 - m; y <= y2 + m; y += m)
-        for (int x = x1 - m; x <= x2 + m; x += m) {
-            const uint8_t c = f.classesOf(f.surface.point(x, y));
-            const bool isPassage = c & ColourClassTable::Maze;
-            if (!(passageToo && isPassage) && !((c & ColourClassTable::Background) && !isPassage))
-                return false;
-        }
-    return true;
-}
+private:
+    // Every sample of the square grown by m, taken m pixels apart, is free ground (or passage too).
+    bool grownAll(int x1, int y1, int x2, int y2, int m, bool passageToo) const
+    {
+        for (int y = y1 - m; y <= y2 + m; y += m)
+            for (int x = x1 - m; x <= x2 + m; x += m) {
+                const uint8_t c = f.classesOf(f.surface.point(x, y));
+                const bool isPassage = c & ColourClassTable::Maze;
+                if (!(passageToo && isPassage) && !((c & ColourClassTable::Background) && !isPassage))
+                    return false;
+            }
+        return true;
+    }
+
+    const Form& f;
+    const bool checkSquares;
+};
+
+} // namespace
 
 void Underpass::setScanEdge()
 {
@@ -40,115 +70,103 @@ void Underpass::stepScan()
     setScanEdge();
 }
 
-// The tunnel would come up beside a passage square that is joined to neither of its neighbours
-// along the move: the new path would seem to run into it.
-void Underpass::nocrosses()
+bool Underpass::looseBeside(const UnderpassPixels& px, int x1, int y1, int x2, int y2, int ex, int ey) const
 {
-    const int dx = f.movedx, dy = f.movedy, w = f.cellw, h = f.cellh;
-    const int x1 = f.scanx1, y1 = f.scany1, x2 = f.scanx2, y2 = f.scany2;
-    const int ex = f.scanedgex, ey = f.scanedgey;
-    if (passage(ex + dx, ey + dy))
-        return;
-    const int code = f.movecode;
+    const int dx = f.movedx, dy = f.movedy, w = f.cellw, h = f.cellh, code = f.movecode;
     if (code == 1 || code == 2) {
         for (const int row : {y1 - h, y2 + h})
-            if (passage(ex + dx, row) && !passage(x1 + dx - 1, row) && !passage(x2 + dx + 1, row))
-                f.underpassok = 0;
+            if (px.path(ex + dx, row) && px.unjoined(x1 + dx - 1, row, x2 + dx + 1, row))
+                return true;
     } else if (code == 3 || code == 4) {
         for (const int column : {x1 - w, x2 + w})
-            if (passage(column, ey + dy) && !passage(column, y1 + dy - 1) && !passage(column, y2 + dy + 1))
-                f.underpassok = 0;
+            if (px.path(column, ey + dy) && px.unjoined(column, y1 + dy - 1, column, y2 + dy + 1))
+                return true;
     }
+    return false;
+}
+
+bool Underpass::alongsidePassage(const UnderpassPixels& px, int ex, int ey) const
+{
+    const int w = f.cellw, h = f.cellh, x1 = f.cellx1, y1 = f.celly1, x2 = f.cellx2, y2 = f.celly2;
+    const int code = f.movecode;
+    // A wanderer beside a passage square none of the head's gaps joins.
+    if (f.backok == -1) {
+        if ((code == 1 || code == 2) &&
+            ((px.path(x1, y2 + h) && !px.path(x1 - 1, y1) && !px.path(x2 + 1, y1) && !px.path(x1, y2 + 1)) ||
+             (px.path(x1, y1 - h) && !px.path(x1 - 1, y1) && !px.path(x2 + 1, y1) && !px.path(x1, y1 - 1))))
+            return true;
+        if ((code == 3 || code == 4) &&
+            ((px.path(x2 + w, y1) && !px.path(x1, y1 - 1) && !px.path(x1, y2 + 1) && !px.path(x2 + 1, y1)) ||
+             (px.path(x1 - w, y1) && !px.path(x1, y1 - 1) && !px.path(x1, y2 + 1) && !px.path(x1 - 1, y1))))
+            return true;
+    }
+    return looseBeside(px, x1, y1, x2, y2, ex, ey);
+}
+
+// The tunnel would come up beside a passage square that is joined to neither of its neighbours
+// along the move: the new path would seem to run into it. Passages are judged by the maze
+// colours, also on the pattern canvas.
+void Underpass::nocrosses()
+{
+    const GeneratorPixels px(f);
+    if (px.path(f.scanedgex + f.movedx, f.scanedgey + f.movedy))
+        return;
+    if (looseBeside(px, f.scanx1, f.scany1, f.scanx2, f.scany2, f.scanedgex, f.scanedgey))
+        f.underpassok = 0;
 }
 
 // A 3d-maze move that would run alongside a passage without joining it.
 void Underpass::declaremmb()
 {
     f.alongside = 0;
-    if (f.mazetype != 2)
-        return;
-    const int dx = f.movedx, dy = f.movedy, w = f.cellw, h = f.cellh;
-    const int x1 = f.cellx1, y1 = f.celly1, x2 = f.cellx2, y2 = f.celly2;
-    const int ex = f.edgex, ey = f.edgey;
-    const bool wandering = f.backok == -1;
-    const int code = f.movecode;
-    auto flag = [this](bool fires) {
-        if (fires)
-            f.alongside = 1;
-    };
-    if (code == 1 || code == 2) {
-        if (wandering) {
-            flag(passage(x1, y2 + h) && !passage(x1 - 1, y1) && !passage(x2 + 1, y1) && !passage(x1, y2 + 1));
-            flag(passage(x1, y1 - h) && !passage(x1 - 1, y1) && !passage(x2 + 1, y1) && !passage(x1, y1 - 1));
-        }
-        for (const int row : {y1 - h, y2 + h})
-            flag(passage(ex + dx, row) && !passage(x1 + dx - 1, row) && !passage(x2 + dx + 1, row));
-    } else if (code == 3 || code == 4) {
-        if (wandering) {
-            flag(passage(x2 + w, y1) && !passage(x1, y1 - 1) && !passage(x1, y2 + 1) && !passage(x2 + 1, y1));
-            flag(passage(x1 - w, y1) && !passage(x1, y1 - 1) && !passage(x1, y2 + 1) && !passage(x1 - 1, y1));
-        }
-        for (const int column : {x1 - w, x2 + w})
-            flag(passage(column, ey + dy) && !passage(column, y1 + dy - 1) && !passage(column, y2 + dy + 1));
-    }
+    if (f.mazetype == 2 && alongsidePassage(GeneratorPixels(f), f.edgex, f.edgey))
+        f.alongside = 1;
 }
 
-// The scan borrows four fields the end-point placing and the generator's move keep colours and
-// look-ahead states in, and one more; every way out puts them back.
+// The scan keeps its flags to itself, but for the lengthwise flags of the last crossing across a
+// vertical move; the fields the end-point placing and the generator's move keep their colours
+// and look-ahead states in stay as they were.
 void Underpass::findunderpasses()
 {
-    const Var kept[] = {f.colorunderstartnew, f.colorunderfinishnew, f.colorunderstart, f.colorunderfinish,
-                        f.pathminusx};
-    scanUnderPaths();
-    f.colorunderstartnew = kept[0];
-    f.colorunderfinishnew = kept[1];
-    f.colorunderstart = kept[2];
-    f.colorunderfinish = kept[3];
-    f.pathminusx = kept[4];
+    scanUnderPaths(GeneratorPixels(f), f.pathplusy, f.pathminusy);
 }
 
 // One cycle per square along the move, from the path to be passed under to the landing square.
-// Every cycle steps the scan square on, and a square off the surface is neither passage nor
-// free ground, so the scan ends at the edge of the surface at the latest.
-void Underpass::scanUnderPaths()
+// Every cycle steps the scan square on, and a square off the surface is blocked, so the scan
+// ends at the edge of the surface at the latest.
+void Underpass::scanUnderPaths(const UnderpassPixels& px, Var& below, Var& above)
 {
-    const int dx = f.movedx, dy = f.movedy, w = f.cellw, h = f.cellh;
-    const int g = 1 + (1 - f.shortunderpass);
+    const int dx = f.movedx, dy = f.movedy, w = f.cellw, h = f.cellh, g = px.margin;
     const int level = f.difficulty, code = f.movecode;
-    const bool threeD = f.mazetype == 2, checkSquares = f.imported == 1;
+    const bool threeD = f.mazetype == 2;
     const auto refuse = [this] { f.underpassok = 0; };
-    // The scan, next and behind flags of the scan square as it stands.
-    const auto scanFlag = [&] { return passage(f.scanx1, f.scany1) ? 1 : 0; };
-    const auto nextFlag = [&] { return passage(f.scanedgex + dx, f.scanedgey + dy) ? 1 : 0; };
+    // The probe k steps ahead of the scan square.
+    const auto aheadX = [&](int k) { return (px.probesOnEdge ? f.scanedgex : f.scanx1) + k * dx; };
+    const auto aheadY = [&](int k) { return (px.probesOnEdge ? f.scanedgey : f.scany1) + k * dy; };
+    const auto pathAhead = [&](int k) { return px.path(aheadX(k), aheadY(k)); };
+    setScanEdge();
 
     for (;;) { // ends at a landing, a refusal or the edge of the surface
         const int x1 = f.scanx1, y1 = f.scany1, x2 = f.scanx2, y2 = f.scany2;
         if (threeD) {
             // A crossed square joined to nothing is no path to pass under.
-            if (passage(x1, y1) && !passage(x1 - 1, y1) && !passage(x2 + 1, y1) && !passage(x1, y1 - 1) &&
-                !passage(x1, y2 + 1))
+            if (px.path(x1, y1) && !px.path(x1 - 1, y1) && !px.path(x2 + 1, y1) && !px.path(x1, y1 - 1) &&
+                !px.path(x1, y2 + 1))
                 return refuse();
             f.alongside = 0;
             // The square after the crossing must have a side the maze can still reach.
-            if (!passage(f.scanedgex + dx, f.scanedgey + dy)) {
+            if (!pathAhead(1)) {
                 const int nx1 = x1 + dx, ny1 = y1 + dy, nx2 = x2 + dx, ny2 = y2 + dy;
                 const struct
                 {
                     int px, py, ox, oy;
-                } neighbours[] = {{nx1 - w, f.scanedgey + dy, -w, 0},
-                                  {nx1 + w, f.scanedgey + dy, w, 0},
-                                  {f.scanedgex + dx, ny1 - h, 0, -h},
-                                  {f.scanedgex + dx, ny2 + h, 0, h}};
+                } neighbours[] = {{nx1 - w, aheadY(1), -w, 0},
+                                  {nx1 + w, aheadY(1), w, 0},
+                                  {aheadX(1), ny1 - h, 0, -h},
+                                  {aheadX(1), ny2 + h, 0, h}};
                 bool open = false;
-                for (const auto& n : neighbours) {
-                    const Colour c = f.surface.point(n.px, n.py);
-                    if (f.isMaze(c) || f.isBorder(c))
-                        continue;
-                    if (checkSquares && !grownAll(nx1 + n.ox, ny1 + n.oy, nx2 + n.ox, ny2 + n.oy, 1, false))
-                        continue;
-                    open = true;
-                    break;
-                }
+                for (const auto& n : neighbours)
+                    open = open || px.reachable(n.px, n.py, nx1 + n.ox, ny1 + n.oy, nx2 + n.ox, ny2 + n.oy);
                 if (!open)
                     return refuse();
             }
@@ -157,15 +175,12 @@ void Underpass::scanUnderPaths()
                 return;
         }
 
-        f.colorunderstartnew = scanFlag();
-        f.colorunderfinishnew = nextFlag();
-        f.colorunderstart = passage(x1 - dx, y1 - dy) ? 1 : 0;
+        bool onPath = px.path(x1, y1), nextOnPath = pathAhead(1);
         // Two path squares in a row.
-        if ((level == 1 || level == 2) && f.colorunderstartnew == 1 && f.colorunderfinishnew == 1)
+        if ((level == 1 || level == 2) && onPath && nextOnPath)
             f.underpassok = 0;
         // One free square between two crossings.
-        if (freeGround(x1, y1) && (!checkSquares || grownAll(x1, y1, x2, y2, g, false)) && f.colorunderstartnew == 0 &&
-            f.colorunderfinishnew == 1 && f.colorunderstart == 1) {
+        if (px.free(x1, y1) && px.freeSquare(x1, y1, x2, y2) && !onPath && nextOnPath && px.path(x1 - dx, y1 - dy)) {
             if (level == 2 || level == 4) {
                 f.sidecontacts = 0;
                 stepScan();
@@ -180,53 +195,44 @@ void Underpass::scanUnderPaths()
 
         // A path square passed under lengthwise must run on straight on both sides.
         const int sx1 = f.scanx1, sy1 = f.scany1, sx2 = f.scanx2, sy2 = f.scany2;
-        f.colorunderstartnew = scanFlag();
-        f.colorunderfinishnew = nextFlag();
-        f.colorunderfinish = 0;
-        f.pathminusx = 0;
-        f.pathplusy = 0;
-        f.pathminusy = 0;
-        const bool onPath = f.colorunderstartnew == 1;
+        onPath = px.path(sx1, sy1);
+        bool right = false, left = false;
+        below = 0;
+        above = 0;
         // Joined across by a corridor: with long underpasses a side line fills one gap pixel, so
         // both must be passage.
         const auto joined = [&](int x, int y, int ox, int oy) {
-            return passage(x + ox, y + oy) && passage(x + g * ox, y + g * oy);
+            return px.path(x + ox, y + oy) && px.path(x + g * ox, y + g * oy);
         };
         if ((code == 1 || code == 2) && onPath && !joined(sx1, sy1, 0, -1) && !joined(sx1, sy2, 0, 1)) {
-            f.colorunderfinish = passage(sx1 + w, sy1) ? 1 : 0;
-            f.pathminusx = passage(sx2 - w, sy1) ? 1 : 0;
-            if (f.colorunderfinish == 0 || f.pathminusx == 0)
+            right = px.path(sx1 + w, sy1);
+            left = px.path(sx2 - w, sy1);
+            if (!right || !left)
                 f.underpassok = 0;
         }
         if ((code == 3 || code == 4) && onPath && !joined(sx1, sy1, -1, 0) && !joined(sx2, sy1, 1, 0)) {
-            f.pathplusy = passage(sx1, sy1 + h) ? 1 : 0;
-            f.pathminusy = passage(sx1, sy2 - h) ? 1 : 0;
-            if (f.pathplusy == 0 || f.pathminusy == 0)
+            below = px.path(sx1, sy1 + h) ? 1 : 0;
+            above = px.path(sx1, sy2 - h) ? 1 : 0;
+            if (below == 0 || above == 0)
                 f.underpassok = 0;
         }
         // A path square ahead of the crossing, along the move, that the crossing does not join.
-        if ((code == 1 && f.pathminusx == 1 && freeGround(sx1 - g, sy1)) ||
-            (code == 2 && f.colorunderfinish == 1 && freeGround(sx2 + g, sy1)) ||
-            (code == 3 && f.pathminusy == 1 && freeGround(sx1, sy1 - g)) ||
-            (code == 4 && f.pathplusy == 1 && freeGround(sx1, sy2 + g)))
+        if ((code == 1 && left && px.free(sx1 - g, sy1)) || (code == 2 && right && px.free(sx2 + g, sy1)) ||
+            (code == 3 && above == 1 && px.free(sx1, sy1 - g)) || (code == 4 && below == 1 && px.free(sx1, sy2 + g)))
             f.sidecontacts += g;
 
         stepScan();
-        f.colorunderstartnew = scanFlag();
-        f.colorunderfinishnew = nextFlag();
+        onPath = px.path(f.scanx1, f.scany1);
+        nextOnPath = pathAhead(1);
         const int nx1 = f.scanx1, ny1 = f.scany1, nx2 = f.scanx2, ny2 = f.scany2;
-        const Colour corner = f.surface.point(nx1, ny1);
-        const bool blocked =
-            (checkSquares && !grownAll(nx1, ny1, nx2, ny2, g, true)) || f.isBorder(corner) || corner == -1;
-        if (blocked) {
-            if (f.colorunderstartnew == 0)
+        if (px.blocked(nx1, ny1, nx2, ny2)) {
+            if (!onPath)
                 return refuse();
-        } else if (freeGround(f.scanedgex + dx, f.scanedgey + dy) &&
-                   (!checkSquares || grownAll(nx1 + dx, ny1 + dy, nx2 + dx, ny2 + dy, g, false)) &&
-                   f.colorunderstartnew == 0 && f.colorunderfinishnew == 0 &&
-                   !passage(f.scanedgex + 2 * dx, f.scanedgey + 2 * dy)) {
+        } else if (px.free(aheadX(1), aheadY(1)) && px.freeSquare(nx1 + dx, ny1 + dy, nx2 + dx, ny2 + dy) && !onPath &&
+                   !nextOnPath && !pathAhead(2)) {
             // The landing: the scan square is where the tunnel comes up.
-            nocrosses();
+            if (px.crossingAtLanding)
+                nocrosses();
             return;
         }
 

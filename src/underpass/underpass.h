@@ -3,6 +3,8 @@
 #include "surface/colour.h"
 
 class Form;
+class UnderpassPixels;
+class Var;
 
 // Underpass rules of 3-d mazes for the generator, the pattern walk and the solver, the 3-d
 // settings and the maze-kind commands.
@@ -46,10 +48,18 @@ private:
     // The 3-d and pipe part of the canvas move: a plain move, a hop while wandering, or a tunnel.
     void canvasMove3d();
 
-    // The cycles of findunderpasses, between saving and restoring the fields it borrows.
-    void scanUnderPaths();
+    // The rules the generator and the pattern canvas share, each reading the pixels its own way.
+    // The scan under the paths ahead from the scan square on; below and above end as the
+    // lengthwise flags of the last crossing of a vertical move.
+    void scanUnderPaths(const UnderpassPixels& px, Var& below, Var& above);
     void setScanEdge();
     void stepScan();
+    // The move of the square would run alongside a passage without joining it; (ex, ey) is the
+    // square's probe corner ahead.
+    bool alongsidePassage(const UnderpassPixels& px, int ex, int ey) const;
+    // A passage cell beside the square one step ahead of (x1, y1, x2, y2) that nothing joins
+    // along the move.
+    bool looseBeside(const UnderpassPixels& px, int x1, int y1, int x2, int y2, int ex, int ey) const;
 
     // One routine for both solver jumps: long underpasses look past the side lines.
     void jumpThroughTunnels(bool longTunnels);
@@ -60,11 +70,7 @@ private:
     void snapCursorToPipeGrid();
     void pipeGridEnds();
 
-    bool passage(int x, int y) const;
-    bool freeGround(int x, int y) const;
     bool passable(int x, int y) const;
-    // Every sample of the square grown by m, taken m pixels apart, is free ground (or passage too).
-    bool grownAll(int x1, int y1, int x2, int y2, int m, bool passageToo) const;
 
     Form& f;
 };
