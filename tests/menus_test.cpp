@@ -34,11 +34,11 @@ TEST(Panels, OpeningHidesTheStageMenusAndClosingShowsThemByStage)
         int mode;
         bool rfinish, backtomaze, files, backtodrawing, sandf, solvemaze, patterns;
     } stages[] = {
-        {0, true, false, true, false, false, false, true},
-        {1, true, false, false, true, true, false, true},
-        {2, true, true, false, true, false, true, false},
-        {3, false, true, false, true, true, false, false},
-        {4, false, true, false, true, true, false, false},
+        {Mode::Drawing, true, false, true, false, false, false, true},
+        {Mode::Making, true, false, false, true, true, false, true},
+        {Mode::EndPoints, true, true, false, true, false, true, false},
+        {Mode::Solving, false, true, false, true, true, false, false},
+        {Mode::Solved, false, true, false, true, true, false, false},
     };
     for (const auto& s : stages) {
         SCOPED_TRACE(s.mode);
@@ -113,7 +113,7 @@ TEST(MenuRules, ThreeDSettingsFollowTheMazeKind)
     {
         int mazetype;
         bool threeD, length;
-    } kinds[] = {{0, false, false}, {2, true, false}, {1, true, true}};
+    } kinds[] = {{MazeType::Regular, false, false}, {MazeType::Maze3d, true, false}, {MazeType::Pipe3d, true, true}};
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.mazetype);
         Harness h;

@@ -25,7 +25,9 @@ std::vector<Fixture> fixtures()
         const char* name;
         int kind;
         bool longTunnels;
-    } kinds[] = {{"ThreeD", 2, false}, {"PipeShort", 1, false}, {"PipeLong", 1, true}};
+    } kinds[] = {{"ThreeD", MazeType::Maze3d, false},
+                 {"PipeShort", MazeType::Pipe3d, false},
+                 {"PipeLong", MazeType::Pipe3d, true}};
     for (const auto& kind : kinds)
         for (int level = 1; level <= 6; ++level)
             for (const int wall : {5, 10}) {
@@ -68,12 +70,12 @@ TEST_P(TunnelMaze, PassesTheCheckerAndIsSolved)
     Harness h(fx.width, fx.height, unsigned(fx.request.level * 7 + fx.request.wall));
     MazeReport report;
     requestTunnelMaze(h, fx.request)
-        .when([&h] { return h.f.mode == 2; },
+        .when([&h] { return h.f.mode == Mode::EndPoints; },
               [&] {
                   report = checkSavedTunnelMaze(h, fx.request);
                   h.ui.solvemaze.trigger();
               })
-        .when([&h] { return h.f.mode == 4; });
+        .when([&h] { return h.f.mode == Mode::Solved; });
     ASSERT_EQ(h.run(2'000'000), Harness::Outcome::ScriptDone);
     EXPECT_TRUE(report.ok()) << report.describe().toStdString();
     EXPECT_EQ(report.trees, report.regions) << report.describe().toStdString();

@@ -27,7 +27,7 @@ void Generator::finishmaking()
             if (marked(c) || !f.isBackground(c))
                 return;
         }
-    if (f.mazetype != 2) {
+    if (f.mazetype != MazeType::Maze3d) {
         scanRestart();
         return;
     }

@@ -72,7 +72,7 @@ void Underpass::makeunderpasses()
             bool closed = false;
             for (const Probe& p : side.probes)
                 closed = closed || isBlocked(f, p.x, p.y);
-            if (!closed && f.mazetype == 2)
+            if (!closed && f.mazetype == MazeType::Maze3d)
                 for (const auto& cell : side.diagonals)
                     closed = closed || (isPath(f, cell[0].x, cell[0].y) && !inClass(cell[1], side.blockedClass) &&
                                         !inClass(cell[2], side.blockedClass));
@@ -84,15 +84,16 @@ void Underpass::makeunderpasses()
             f.backok = -1;
             // A replayed pattern holds its 5 already.
             if (f.patreplayed == 1)
-                f.io.writeRecord(1, {5});
+                f.io.writeRecord(1, {MoveCode::BackAcross});
         }
     }
 
     // A pipe walk goes back to carving wherever free ground lies a cell ahead.
-    if (f.mazetype == 1 && f.backok == -1 && canvasPixel(f, x1 + 2 * f.movedx, y1 + 2 * f.movedy) == f.color(2))
+    if (f.mazetype == MazeType::Pipe3d && f.backok == -1 &&
+        canvasPixel(f, x1 + 2 * f.movedx, y1 + 2 * f.movedy) == f.color(2))
         f.backok = 1;
 
-    if (f.mazetype == 0)
+    if (f.mazetype == MazeType::Regular)
         return;
     canvasMove3d();
 }
@@ -106,7 +107,7 @@ void Underpass::canvasMove3d()
     const auto free = [this](int x, int y) { return canvasPixel(f, x, y) == f.color(2); };
     const auto blocked = [this](int x, int y) { return isBlocked(f, x, y); };
     const int w = f.cellw, h = f.cellh, dx = f.movedx, dy = f.movedy, code = f.movecode;
-    const bool pipes = f.mazetype == 1;
+    const bool pipes = f.mazetype == MazeType::Pipe3d;
     const Colour white = f.color(16);
     // The pixel k steps ahead of the square's corner.
     const auto pathAhead = [&](int k) { return path(f.cellx1 + k * dx, f.celly1 + k * dy); };
@@ -147,7 +148,7 @@ void Underpass::canvasMove3d()
             if (fires)
                 f.alongside = 1;
         };
-        if (code == 1 || code == 2) {
+        if (code == MoveCode::Left || code == MoveCode::Right) {
             if (wandering) {
                 flag(path(x1, y2 + h) && differs(x1 - 1, y1, x1, y2 + h) && differs(x2 + 1, y1, x1, y2 + h) &&
                      differs(x1, y2 + 1, x1, y2 + h));
@@ -156,7 +157,7 @@ void Underpass::canvasMove3d()
             }
             flag(loose(x1 + dx, y1 - h, x1 + dx - 1, y1 - h, x2 + dx + 1, y1 - h));
             flag(loose(x1 + dx, y2 + h, x1 + dx - 1, y2 + h, x2 + dx + 1, y2 + h));
-        } else if (code == 3 || code == 4) {
+        } else if (code == MoveCode::Up || code == MoveCode::Down) {
             if (wandering) {
                 flag(path(x2 + w, y1) && differs(x1, y1 - 1, x2 + w, y1) && differs(x1, y2 + 1, x2 + w, y1) &&
                      differs(x2 + 1, y1, x2 + w, y1));
@@ -248,20 +249,24 @@ void Underpass::canvasMove3d()
         scanpath = path(tx1, ty1);
         aheadpath = path(tx1 + dx, ty1 + dy);
         int pathright = 0, pathleft = 0, pathbelow = 0, pathabove = 0;
-        if ((code == 1 || code == 2) && scanpath == 1 && !path(tx1, ty1 - 1) && !path(tx1, ty2 + 1)) {
+        if ((code == MoveCode::Left || code == MoveCode::Right) && scanpath == 1 && !path(tx1, ty1 - 1) &&
+            !path(tx1, ty2 + 1)) {
             pathright = path(tx1 + w, ty1);
             pathleft = path(tx2 - w, ty1);
             if (pathright == 0 || pathleft == 0)
                 f.underpassok = 0;
         }
-        if ((code == 3 || code == 4) && scanpath == 1 && !path(tx1 - 1, ty1) && !path(tx2 + 1, ty1)) {
+        if ((code == MoveCode::Up || code == MoveCode::Down) && scanpath == 1 && !path(tx1 - 1, ty1) &&
+            !path(tx2 + 1, ty1)) {
             pathbelow = path(tx1, ty1 + h);
             pathabove = path(tx1, ty2 - h);
             if (pathbelow == 0 || pathabove == 0)
                 f.underpassok = 0;
         }
-        if ((free(tx1 - 1, ty1) && code == 1 && pathleft == 1) || (free(tx2 + 1, ty1) && code == 2 && pathright == 1) ||
-            (free(tx1, ty1 - 1) && code == 3 && pathabove == 1) || (free(tx1, ty2 + 1) && code == 4 && pathbelow == 1))
+        if ((free(tx1 - 1, ty1) && code == MoveCode::Left && pathleft == 1) ||
+            (free(tx2 + 1, ty1) && code == MoveCode::Right && pathright == 1) ||
+            (free(tx1, ty1 - 1) && code == MoveCode::Up && pathabove == 1) ||
+            (free(tx1, ty2 + 1) && code == MoveCode::Down && pathbelow == 1))
             f.sidecontacts += 1;
 
         f.scanx1 += dx;

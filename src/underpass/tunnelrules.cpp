@@ -50,11 +50,11 @@ void Underpass::nocrosses()
     if (passage(ex + dx, ey + dy))
         return;
     const int code = f.movecode;
-    if (code == 1 || code == 2) {
+    if (code == MoveCode::Left || code == MoveCode::Right) {
         for (const int row : {y1 - h, y2 + h})
             if (passage(ex + dx, row) && !passage(x1 + dx - 1, row) && !passage(x2 + dx + 1, row))
                 f.underpassok = 0;
-    } else if (code == 3 || code == 4) {
+    } else if (code == MoveCode::Up || code == MoveCode::Down) {
         for (const int column : {x1 - w, x2 + w})
             if (passage(column, ey + dy) && !passage(column, y1 + dy - 1) && !passage(column, y2 + dy + 1))
                 f.underpassok = 0;
@@ -65,7 +65,7 @@ void Underpass::nocrosses()
 void Underpass::declaremmb()
 {
     f.alongside = 0;
-    if (f.mazetype != 2)
+    if (f.mazetype != MazeType::Maze3d)
         return;
     const int dx = f.movedx, dy = f.movedy, w = f.cellw, h = f.cellh;
     const int x1 = f.cellx1, y1 = f.celly1, x2 = f.cellx2, y2 = f.celly2;
@@ -76,14 +76,14 @@ void Underpass::declaremmb()
         if (fires)
             f.alongside = 1;
     };
-    if (code == 1 || code == 2) {
+    if (code == MoveCode::Left || code == MoveCode::Right) {
         if (wandering) {
             flag(passage(x1, y2 + h) && !passage(x1 - 1, y1) && !passage(x2 + 1, y1) && !passage(x1, y2 + 1));
             flag(passage(x1, y1 - h) && !passage(x1 - 1, y1) && !passage(x2 + 1, y1) && !passage(x1, y1 - 1));
         }
         for (const int row : {y1 - h, y2 + h})
             flag(passage(ex + dx, row) && !passage(x1 + dx - 1, row) && !passage(x2 + dx + 1, row));
-    } else if (code == 3 || code == 4) {
+    } else if (code == MoveCode::Up || code == MoveCode::Down) {
         if (wandering) {
             flag(passage(x2 + w, y1) && !passage(x1, y1 - 1) && !passage(x1, y2 + 1) && !passage(x2 + 1, y1));
             flag(passage(x1 - w, y1) && !passage(x1, y1 - 1) && !passage(x1, y2 + 1) && !passage(x1 - 1, y1));
@@ -115,7 +115,7 @@ void Underpass::scanUnderPaths()
     const int dx = f.movedx, dy = f.movedy, w = f.cellw, h = f.cellh;
     const int g = 1 + (1 - f.shortunderpass);
     const int level = f.difficulty, code = f.movecode;
-    const bool threeD = f.mazetype == 2, checkSquares = f.imported == 1;
+    const bool threeD = f.mazetype == MazeType::Maze3d, checkSquares = f.imported == 1;
     const auto refuse = [this] { f.underpassok = 0; };
     // The scan, next and behind flags of the scan square as it stands.
     const auto scanFlag = [&] { return passage(f.scanx1, f.scany1) ? 1 : 0; };
@@ -192,23 +192,25 @@ void Underpass::scanUnderPaths()
         const auto joined = [&](int x, int y, int ox, int oy) {
             return passage(x + ox, y + oy) && passage(x + g * ox, y + g * oy);
         };
-        if ((code == 1 || code == 2) && onPath && !joined(sx1, sy1, 0, -1) && !joined(sx1, sy2, 0, 1)) {
+        if ((code == MoveCode::Left || code == MoveCode::Right) && onPath && !joined(sx1, sy1, 0, -1) &&
+            !joined(sx1, sy2, 0, 1)) {
             f.colorunderfinish = passage(sx1 + w, sy1) ? 1 : 0;
             f.pathminusx = passage(sx2 - w, sy1) ? 1 : 0;
             if (f.colorunderfinish == 0 || f.pathminusx == 0)
                 f.underpassok = 0;
         }
-        if ((code == 3 || code == 4) && onPath && !joined(sx1, sy1, -1, 0) && !joined(sx2, sy1, 1, 0)) {
+        if ((code == MoveCode::Up || code == MoveCode::Down) && onPath && !joined(sx1, sy1, -1, 0) &&
+            !joined(sx2, sy1, 1, 0)) {
             f.pathplusy = passage(sx1, sy1 + h) ? 1 : 0;
             f.pathminusy = passage(sx1, sy2 - h) ? 1 : 0;
             if (f.pathplusy == 0 || f.pathminusy == 0)
                 f.underpassok = 0;
         }
         // A path square ahead of the crossing, along the move, that the crossing does not join.
-        if ((code == 1 && f.pathminusx == 1 && freeGround(sx1 - g, sy1)) ||
-            (code == 2 && f.colorunderfinish == 1 && freeGround(sx2 + g, sy1)) ||
-            (code == 3 && f.pathminusy == 1 && freeGround(sx1, sy1 - g)) ||
-            (code == 4 && f.pathplusy == 1 && freeGround(sx1, sy2 + g)))
+        if ((code == MoveCode::Left && f.pathminusx == 1 && freeGround(sx1 - g, sy1)) ||
+            (code == MoveCode::Right && f.colorunderfinish == 1 && freeGround(sx2 + g, sy1)) ||
+            (code == MoveCode::Up && f.pathminusy == 1 && freeGround(sx1, sy1 - g)) ||
+            (code == MoveCode::Down && f.pathplusy == 1 && freeGround(sx1, sy2 + g)))
             f.sidecontacts += g;
 
         stepScan();
