@@ -133,24 +133,6 @@ TEST(MenuRules, ThreeDSettingsFollowTheMazeKind)
     }
 }
 
-TEST(MenuRules, PrintItemsAreOfferedOnlyWithoutABatchPanelOrEditor)
-{
-    const struct
-    {
-        int printtotal, panelwait, patedit;
-        bool offered;
-    } cases[] = {{0, 0, 0, true}, {3, 0, 0, false}, {0, 1, 0, false}, {0, 0, 2, false}};
-    for (const auto& c : cases) {
-        Harness h;
-        h.f.printtotal = c.printtotal;
-        h.f.panelwait = c.panelwait;
-        h.f.patedit = c.patedit;
-        h.f.app.printItemsRule();
-        EXPECT_EQ(h.ui.printwithsolutions.visible(), c.offered);
-        EXPECT_EQ(h.ui.printnosolutions.visible(), c.offered);
-    }
-}
-
 TEST(MenuRules, SolvingStageProcedures)
 {
     Harness h;

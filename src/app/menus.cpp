@@ -73,13 +73,6 @@ void App::endPanelWait()
     f.nrefreshvis = 0;
 }
 
-void App::printItemsRule()
-{
-    const bool offered = f.printtotal == 0 && f.panelwait != 1 && f.patedit == 0;
-    f.ui.printwithsolutions.setVisible(offered);
-    f.ui.printnosolutions.setVisible(offered);
-}
-
 void App::settingsRule()
 {
     settingsMenus.run({f.mazetype, f.difficulty}, [this] {

@@ -6,8 +6,6 @@
 // 300..331 and -1 are never pixel colours.
 using Colour = int;
 
-constexpr Colour rgbColour(int r, int g, int b) { return r | (g << 8) | (b << 16); }
-
 // Qt's 0xAARRGGBB <-> the program's 0x00BBGGRR; only the surface and the controls convert.
 constexpr QRgb toQRgb(Colour c)
 {

@@ -58,7 +58,6 @@ public:
 
     // Ends the program at once: the next event pass throws ProgramEnd.
     void end() { ending = true; }
-    bool endRequested() const { return ending; }
 
 protected:
     void processEvents(bool wait);
