@@ -670,6 +670,11 @@ struct UpkeepCase
     Colour expected;
 };
 
+void PrintTo(const UpkeepCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class DrawColourUpkeep : public ::testing::TestWithParam<UpkeepCase>
 {
 };

@@ -66,6 +66,11 @@ struct MakingCase
     bool longTunnels = false;
 };
 
+void PrintTo(const MakingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 // The 3-d settings and pattern files of the underpass cases.
 std::function<void(Form&)> level(int difficulty, int pathsize = 1)
 {

@@ -60,6 +60,11 @@ struct Fixture
     std::function<void(Form&)> setup = {};
 };
 
+void PrintTo(const Fixture& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FinishedMaze : public ::testing::TestWithParam<Fixture>
 {
 };
@@ -344,6 +349,11 @@ struct PatternRead
     std::vector<int> items;
 };
 
+void PrintTo(const PatternRead& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PatternReading : public ::testing::TestWithParam<PatternRead>
 {
 };
@@ -580,6 +590,11 @@ struct KeyCase
     int key;
     int patdir, movecode, backok; // expected
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MakingKeys : public ::testing::TestWithParam<KeyCase>
 {

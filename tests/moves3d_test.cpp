@@ -37,6 +37,11 @@ struct StripCase
     const char* byLevel; // T the maze goes on beyond the paths through a tunnel, H by hopping
 };
 
+void PrintTo(const StripCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class StripUnderPaths : public testing::TestWithParam<StripCase>
 {
 };
@@ -78,6 +83,11 @@ struct DiveCase
     std::vector<int> paths;
     std::vector<std::pair<int, Colour>> row;
 };
+
+void PrintTo(const DiveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Dive : public testing::TestWithParam<DiveCase>
 {

@@ -528,6 +528,11 @@ struct SetCase
     std::vector<std::vector<int>> patterns; // empty: refused
 };
 
+void PrintTo(const SetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SetLoading : public ::testing::TestWithParam<SetCase>
 {
 };
@@ -800,6 +805,11 @@ struct DeadEnd
     bool deadEnd;
     bool recorded;
 };
+
+void PrintTo(const DeadEnd& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DeadEndRule : public ::testing::TestWithParam<DeadEnd>
 {

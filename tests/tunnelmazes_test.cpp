@@ -15,6 +15,11 @@ struct Fixture
     int width, height;
 };
 
+void PrintTo(const Fixture& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 // Every kind, every level, short and long underpasses, at wall sizes 5 and 10: a navy block at
 // wall size 5, a navy and a black block side by side with passage colours of their own at 10.
 std::vector<Fixture> fixtures()

@@ -66,6 +66,11 @@ struct ScanCase
     int landing;         // the landing column when accepted
 };
 
+void PrintTo(const ScanCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FindUnderpasses : public testing::TestWithParam<ScanCase>
 {
 };
