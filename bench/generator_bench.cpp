@@ -102,7 +102,7 @@ void makeMazes(benchmark::State& state, bool window)
         cpu += processSeconds() - began;
         state.PauseTiming();
         turns += making.platform.passes;
-        if (f.mode != 2) {
+        if (f.mode != Mode::EndPoints) {
             state.SkipWithError("the maze did not complete");
             break;
         }

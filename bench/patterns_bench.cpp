@@ -44,9 +44,9 @@ void BM_RandomIdenticalPatterns(benchmark::State& state)
 
     for (auto _ : state) {
         f.rndmax = int(state.range(0));
-        f.patedit = 1;
+        f.patedit = MoveCode::Left;
         f.patterns.editrandompat();
-        f.patedit = 1;
+        f.patedit = MoveCode::Left;
         f.patterns.mkidentical();
         f.patedit = 0;
     }

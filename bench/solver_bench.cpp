@@ -101,7 +101,7 @@ void solveOrSearch(benchmark::State& state, bool search)
     Bench bench(window);
     Form& f = bench.f;
     if (!search)
-        bench.platform.done = [&f] { return f.mode == 4; };
+        bench.platform.done = [&f] { return f.mode == Mode::Solved; };
     long long passes = 0;
     double cpu = 0;
     for (auto _ : state) {
@@ -115,7 +115,7 @@ void solveOrSearch(benchmark::State& state, bool search)
             }
         });
         passes += bench.platform.passes - before;
-        if (f.mode != (search ? 2 : 4) || (search && f.finishfound != 1)) {
+        if (f.mode != (search ? Mode::EndPoints : Mode::Solved) || (search && f.finishfound != 1)) {
             state.SkipWithError("the solve did not end");
             break;
         }
@@ -148,7 +148,7 @@ void floorOf(benchmark::State& state, bool search)
     Form& f = bench.f;
     if (!solvedByProgram().count(search)) {
         bench.prepare(search);
-        bench.platform.done = [&f] { return f.mode == 4; };
+        bench.platform.done = [&f] { return f.mode == Mode::Solved; };
         try {
             f.solver.solvingmaze();
         } catch (const LoopDone&) {

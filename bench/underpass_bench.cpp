@@ -37,7 +37,8 @@ struct Kind
     bool longTunnels;
     const char* name;
 };
-constexpr Kind kinds[] = {{2, false, "3d"}, {1, false, "short pipes"}, {1, true, "long pipes"}};
+constexpr Kind kinds[] = {
+    {MazeType::Maze3d, false, "3d"}, {MazeType::Pipe3d, false, "short pipes"}, {MazeType::Pipe3d, true, "long pipes"}};
 
 struct Bench
 {
@@ -69,7 +70,7 @@ struct Bench
         prepareMaze();
         f.generator.makemaze();
         f.saveSnapshot(QStringLiteral("maze.bmp"));
-        platform.done = [this] { return f.mode == 4; };
+        platform.done = [this] { return f.mode == Mode::Solved; };
     }
     void prepareSolve()
     {
@@ -142,7 +143,7 @@ void make(benchmark::State& state)
         cpu += processSeconds() - began;
         state.PauseTiming();
         turns += bench.platform.passes - before;
-        if (f.mode != 2) {
+        if (f.mode != Mode::EndPoints) {
             state.SkipWithError("the maze did not complete");
             break;
         }
@@ -203,7 +204,7 @@ void solve(benchmark::State& state)
         cpu += processSeconds() - began;
         state.PauseTiming();
         passes += made;
-        if (f.mode != 4) {
+        if (f.mode != Mode::Solved) {
             state.SkipWithError("the maze was not solved");
             break;
         }

@@ -20,7 +20,7 @@ void expectTitle(const Harness& h)
 {
     const Form& f = h.f;
     const Controls& ui = h.ui;
-    EXPECT_EQ(int(f.mode), -5);
+    EXPECT_EQ(int(f.mode), Mode::Title);
     EXPECT_EQ(ui.caption(), QStringLiteral("The Orvendel"));
     EXPECT_TRUE(ui.Command2.visible() && ui.Command2.enabled());
     EXPECT_TRUE(ui.Command3.visible() && ui.Command3.enabled());
@@ -94,7 +94,7 @@ TEST(MainLoop, BeginSetsTheDefaultsOfANewDrawing)
     EXPECT_EQ(int(f.celly2), 19);
     EXPECT_EQ(int(f.cellw), 10);
     EXPECT_EQ(int(f.stepx), 10);
-    EXPECT_EQ(int(f.mazetype), 0);
+    EXPECT_EQ(int(f.mazetype), MazeType::Regular);
     EXPECT_EQ(int(f.creator), -1);
     EXPECT_EQ(int(f.backok), 1);
     EXPECT_EQ(int(f.drawcolor), 0x00FFFF) << "yellow, the colour of the empty window";
@@ -122,9 +122,9 @@ TEST(MainLoop, QuitToMainMenuFromEveryStageRestoresTheTitle)
         std::vector<int> requests;  // modes asked for, one after the other
     } cases[] = {
         {"drawing", {}},
-        {"making", {1}},
-        {"placing", {1, 2}},
-        {"solving", {1, 2, 3}},
+        {"making", {Mode::Making}},
+        {"placing", {Mode::Making, Mode::EndPoints}},
+        {"solving", {Mode::Making, Mode::EndPoints, Mode::Solving}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stage);
@@ -136,8 +136,7 @@ TEST(MainLoop, QuitToMainMenuFromEveryStageRestoresTheTitle)
              h.f.automin = 1;
              h.f.rndmax = 9;
              h.ui.quit2.trigger();
-         })
-            .when([&] { return h.f.mode == -5; });
+         }).when([&] { return h.f.mode == Mode::Title; });
         ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
         expectTitle(h);
         h.begin();
@@ -155,7 +154,7 @@ TEST(MainLoop, ClosingTheWindowEndsAtOnceFromAnyStageAndWritesNothing)
         if (stage >= 0)
             h.begin().then([&] { paintBackground(h); });
         if (stage == 1)
-            h.then([&] { h.f.mode = 1; }).wait(20);
+            h.then([&] { h.f.mode = Mode::Making; }).wait(20);
         QStringList before;
         h.then([&] {
             before = filesIn(h);
@@ -170,18 +169,14 @@ TEST(MainLoop, ClosingTheWindowEndsAtOnceFromAnyStageAndWritesNothing)
 TEST(MainLoop, ClickToQuitProgramEnds)
 {
     Harness h;
-    h.when([&] { return h.f.mode == -5; }, [&] { h.ui.Command7.press(); }).wait(10);
+    h.when([&] { return h.f.mode == Mode::Title; }, [&] { h.ui.Command7.press(); }).wait(10);
     EXPECT_EQ(h.run(), Harness::Outcome::ProgramEnded);
 }
 
 TEST(MainLoop, APictureWithoutFreeCellsGoesBackToDrawingSilently)
 {
     Harness h;
-    h.begin()
-        .then([&] { h.f.mode = 1; })
-        .wait(5)
-        .when([&] { return h.f.mode == 0; })
-        .wait(5);
+    h.begin().then([&] { h.f.mode = Mode::Making; }).wait(5).when([&] { return h.f.mode == Mode::Drawing; }).wait(5);
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_FALSE(QFile::exists(QStringLiteral("drawing1.bmp")));
     EXPECT_TRUE(h.platform.messages.isEmpty());
@@ -198,7 +193,7 @@ TEST(MainLoop, OnlyTheFirstOfTwoGatedCommandsInOnePassActs)
     h.wait(3);
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(int(h.f.automin), 1);
-    EXPECT_EQ(int(h.f.mode), 0) << "Quit to Main Menu was dropped";
+    EXPECT_EQ(int(h.f.mode), Mode::Drawing) << "Quit to Main Menu was dropped";
     EXPECT_NE(h.ui.caption(), QStringLiteral("The Orvendel"));
 }
 
@@ -209,7 +204,7 @@ TEST(MainLoop, APassWaitsForAnOpenPanel)
     h.begin()
         .then([&] {
             h.f.app.openPanel();
-            h.f.mode = 1;  // a blank canvas: the picture goes back to drawing
+            h.f.mode = Mode::Making; // a blank canvas: the picture goes back to drawing
         })
         .wait(50)
         .then([&] {

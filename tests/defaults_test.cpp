@@ -32,7 +32,7 @@ void scrambleSettings(Harness& h)
     f.symmetry = 2;
     f.drawoff = 1;
     f.cellw = 20;
-    f.mazetype = 2;
+    f.mazetype = MazeType::Maze3d;
 }
 
 TEST(Settings, ResetAllMazeSettingsLeavesKindWallSizeSymmetryAndPen)
@@ -59,7 +59,7 @@ TEST(Settings, ResetAllMazeSettingsLeavesKindWallSizeSymmetryAndPen)
     EXPECT_EQ(int(f.symmetry), 2);
     EXPECT_EQ(int(f.drawoff), 1);
     EXPECT_EQ(int(f.cellw), 20);
-    EXPECT_EQ(int(f.mazetype), 2);
+    EXPECT_EQ(int(f.mazetype), MazeType::Maze3d);
 }
 
 TEST(Settings, ResetHandsAPlayedSolveToTheComputer)
@@ -68,7 +68,7 @@ TEST(Settings, ResetHandsAPlayedSolveToTheComputer)
         SCOPED_TRACE(notrail);
         Harness h;
         Form& f = h.f;
-        f.mode = 3;
+        f.mode = Mode::Solving;
         f.playlevel = 2;
         f.notrail = short(notrail);
         f.startx1 = 11, f.starty1 = 11, f.startx2 = 18, f.starty2 = 18;
@@ -88,7 +88,7 @@ TEST(Settings, ResetHandsAPlayedSolveToTheComputer)
 TEST(Settings, TheTitleResetsOnlyTheCurrentKindsPatterns)
 {
     Harness h;
-    h.f.mazetype = 2;
+    h.f.mazetype = MazeType::Maze3d;
     h.f.app.mbsub();
     EXPECT_TRUE(QFile::exists(QStringLiteral("3dLeft.pt")));
     EXPECT_FALSE(QFile::exists(QStringLiteral("Left.pt")));
@@ -101,12 +101,12 @@ TEST(AutoMinimize, OnMinimisesOnlyWhileTheComputerWorks)
         int mode, creator, playlevel, promptopen;
         int minimizes, minimized;
     } cases[] = {
-        {1, 1, 0, 0, 1, 1},   // computer making
-        {1, -1, 0, 0, 0, 0},  // the user makes the maze: only recorded
-        {3, 1, 0, 0, 1, 1},   // computer solving
-        {3, 1, 2, 0, 0, 0},   // the user plays
-        {1, 1, 0, 1, 0, 1},   // a prompt is open: the window stays, the pass counts as minimised
-        {0, 1, 0, 0, 0, 0},   // drawing
+        {Mode::Making, 1, 0, 0, 1, 1},  // computer making
+        {Mode::Making, -1, 0, 0, 0, 0}, // the user makes the maze: only recorded
+        {Mode::Solving, 1, 0, 0, 1, 1}, // computer solving
+        {Mode::Solving, 1, 2, 0, 0, 0}, // the user plays
+        {Mode::Making, 1, 0, 1, 0, 1},  // a prompt is open: the window stays, the pass counts as minimised
+        {Mode::Drawing, 1, 0, 0, 0, 0}, // drawing
     };
     for (const auto& c : cases) {
         Harness h;
@@ -125,7 +125,7 @@ TEST(AutoMinimize, OnMinimisesOnlyWhileTheComputerWorks)
 TEST(AutoMinimize, OffStopsItWithoutRestoringTheWindow)
 {
     Harness h;
-    h.f.mode = 1;
+    h.f.mode = Mode::Making;
     h.f.creator = 1;
     h.ui.aon.trigger();
     h.f.clicklock = 0;

@@ -154,11 +154,11 @@ TEST(DrawingLoop, GridExtentBySurfaceAndWallSize)
         std::array<int, 4> mirror;
     };
     for (const Case& c : {
-             Case{800, 600, 0, "10", 79, 790, 380, 59, 600, 280, {780, 580, 789, 589}},
-             Case{800, 600, 0, "5", 159, 795, 390, 119, 600, 290, {790, 595, 794, 599}},
-             Case{200, 150, 0, "50", 3, 150, 50, 2, 150, 50, {100, 50, 149, 99}},
-             Case{200, 150, 1, "10", 9, 170, 70, 7, 130, 50, {170, 130, 179, 139}},
-             Case{200, 150, 2, "12", 15, 180, 72, 11, 144, 48, {168, 120, 179, 131}},
+             Case{800, 600, MazeType::Regular, "10", 79, 790, 380, 59, 600, 280, {780, 580, 789, 589}},
+             Case{800, 600, MazeType::Regular, "5", 159, 795, 390, 119, 600, 290, {790, 595, 794, 599}},
+             Case{200, 150, MazeType::Regular, "50", 3, 150, 50, 2, 150, 50, {100, 50, 149, 99}},
+             Case{200, 150, MazeType::Pipe3d, "10", 9, 170, 70, 7, 130, 50, {170, 130, 179, 139}},
+             Case{200, 150, MazeType::Maze3d, "12", 15, 180, 72, 11, 144, 48, {168, 120, 179, 131}},
          }) {
         Harness h(c.width, c.height);
         Form& f = h.f;
@@ -200,10 +200,12 @@ TEST(WallSizePrompt, EnterSetsTheWallSizeAndStartsFromTheFirstCell)
     Form& f = h.f;
     std::vector<std::string> failures;
     h.begin();
-    for (const Case& c : {Case{"12", 12, 0, 12, {12, 12, 23, 23}}, Case{"abc", 5, 0, 5, {5, 5, 9, 9}},
-                          Case{"", 5, 0, 5, {5, 5, 9, 9}}, Case{"100", 50, 0, 50, {50, 50, 99, 99}},
-                          Case{"-3", 5, 0, 5, {5, 5, 9, 9}}, Case{" 2 0x", 20, 0, 20, {20, 20, 39, 39}},
-                          Case{"7.5", 7.5, 0, 8, {8, 8, 15, 15}}, Case{"12", 12, 1, 24, {12, 12, 23, 23}}}) {
+    for (const Case& c :
+         {Case{"12", 12, MazeType::Regular, 12, {12, 12, 23, 23}}, Case{"abc", 5, MazeType::Regular, 5, {5, 5, 9, 9}},
+          Case{"", 5, MazeType::Regular, 5, {5, 5, 9, 9}}, Case{"100", 50, MazeType::Regular, 50, {50, 50, 99, 99}},
+          Case{"-3", 5, MazeType::Regular, 5, {5, 5, 9, 9}}, Case{" 2 0x", 20, MazeType::Regular, 20, {20, 20, 39, 39}},
+          Case{"7.5", 7.5, MazeType::Regular, 8, {8, 8, 15, 15}},
+          Case{"12", 12, MazeType::Pipe3d, 24, {12, 12, 23, 23}}}) {
         h.then([&h, &f, c] {
             f.mazetype = c.mazetype;
             f.symmetry = 3;
@@ -334,7 +336,7 @@ TEST(DrawingLoop, MenusFollowTheFieldsOnEveryTurn)
         f.endpointmode = 2;
         f.difficulty = 6;
         f.creator = 1;
-        f.mazetype = 1;
+        f.mazetype = MazeType::Pipe3d;
         f.printkind = 1;
         f.printtotal = 5;
         f.printcount = 2;
@@ -385,10 +387,10 @@ TEST(DrawingLoop, MazeRequestInTheFirstPassEndsTheTurnAtOnce)
     // The request and a key in the same pass: the loop returns before it strokes.
     h.then([&] {
         h.key(Qt::Key_D);
-        f.mode = 1;
+        f.mode = Mode::Making;
     });
     // One free cell: the picture goes back to drawing.
-    h.when([&] { return f.mode == 0; });
+    h.when([&] { return f.mode == Mode::Drawing; });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(int(f.cellx2), 29);
     EXPECT_EQ(persistentPixel(h, 25, 15), yellow);
@@ -425,7 +427,7 @@ protected:
     void SetUp() override
     {
         h.beginPalette();
-        f.mode = 0;
+        f.mode = Mode::Drawing;
         f.cellw = 10, f.cellh = 10, f.stepx = 10, f.stepy = 10;
         f.drawwidth = 200, f.drawheight = 150;
         h.surface.setPersistent(true);
@@ -459,36 +461,40 @@ TEST_F(DrawingKeys, SquareKeysMoveGrowAndShrinkWithTheMirrorOpposite)
     };
     constexpr std::array<int, 4> still{100, 100, 109, 109};
     const Case cases[] = {
-        {Qt::Key_Left, {50, 50, 59, 59}, 0, {40, 50, 49, 59}, {110, 100, 119, 109}},
-        {Qt::Key_Left, {50, 50, 69, 59}, 0, {30, 50, 49, 59}, {120, 100, 129, 109}}, // its own width
-        {Qt::Key_Left, {50, 50, 59, 59}, 1, {30, 50, 39, 59}, {120, 100, 129, 109}}, // plus a wall size
-        {Qt::Key_Left, {10, 50, 19, 59}, 0, {10, 50, 19, 59}, still},                // x1 - d would be 0
-        {Qt::Key_Up, {50, 50, 59, 59}, 0, {50, 40, 59, 49}, {100, 110, 109, 119}},
-        {Qt::Key_Right, {170, 50, 179, 59}, 0, {180, 50, 189, 59}, {90, 100, 99, 109}},
-        {Qt::Key_Right, {180, 50, 189, 59}, 0, {180, 50, 189, 59}, still}, // one wall size of margin
-        {Qt::Key_Down, {50, 120, 59, 129}, 0, {50, 130, 59, 139}, {100, 90, 109, 99}},
-        {Qt::Key_Down, {50, 130, 59, 139}, 0, {50, 130, 59, 139}, still},
-        {Qt::Key_J, {11, 50, 20, 59}, 0, {1, 50, 10, 59}, {110, 100, 119, 109}},
-        {Qt::Key_J, {10, 50, 19, 59}, 0, {10, 50, 19, 59}, still},
-        {Qt::Key_J, {50, 50, 69, 59}, 1, {40, 50, 59, 59}, {110, 100, 119, 109}}, // one pitch (stepx 10 here)
-        {Qt::Key_L, {50, 50, 59, 59}, 0, {60, 50, 69, 59}, {90, 100, 99, 109}},
-        {Qt::Key_I, {50, 50, 59, 59}, 0, {50, 40, 59, 49}, {100, 110, 109, 119}},
-        {Qt::Key_K, {50, 50, 59, 59}, 0, {50, 60, 59, 69}, {100, 90, 109, 99}},
-        {Qt::Key_A, {50, 50, 59, 59}, 0, {40, 50, 59, 59}, {100, 100, 119, 109}},
-        {Qt::Key_A, {11, 50, 59, 59}, 0, {1, 50, 59, 59}, {100, 100, 119, 109}},
-        {Qt::Key_D, {50, 50, 59, 59}, 0, {50, 50, 69, 59}, {90, 100, 109, 109}},
-        {Qt::Key_D, {50, 50, 180, 59}, 0, {50, 50, 190, 59}, {90, 100, 109, 109}},
-        {Qt::Key_D, {50, 50, 181, 59}, 0, {50, 50, 181, 59}, still},
-        {Qt::Key_W, {50, 50, 59, 59}, 0, {50, 40, 59, 59}, {100, 100, 109, 119}},
-        {Qt::Key_S, {50, 50, 59, 59}, 0, {50, 50, 59, 69}, {100, 90, 109, 109}},
-        {Qt::Key_F, {50, 50, 59, 59}, 0, {50, 50, 59, 59}, still}, // one wall size wide
-        {Qt::Key_F, {50, 50, 69, 59}, 0, {50, 50, 59, 59}, {110, 100, 109, 109}},
-        {Qt::Key_H, {50, 50, 59, 59}, 0, {50, 50, 59, 59}, still},
-        {Qt::Key_H, {50, 50, 69, 59}, 0, {60, 50, 69, 59}, {100, 100, 99, 109}},
-        {Qt::Key_T, {50, 50, 59, 69}, 0, {50, 50, 59, 59}, {100, 110, 109, 109}},
-        {Qt::Key_G, {50, 50, 59, 69}, 0, {50, 60, 59, 69}, {100, 100, 109, 99}},
-        {Qt::Key_G, {50, 50, 59, 59}, 0, {50, 50, 59, 59}, still},
-        {Qt::Key_B, {50, 50, 59, 59}, 0, {50, 50, 59, 59}, still}, // not in the map
+        {Qt::Key_Left, {50, 50, 59, 59}, MazeType::Regular, {40, 50, 49, 59}, {110, 100, 119, 109}},
+        {Qt::Key_Left, {50, 50, 69, 59}, MazeType::Regular, {30, 50, 49, 59}, {120, 100, 129, 109}}, // its own width
+        {Qt::Key_Left, {50, 50, 59, 59}, MazeType::Pipe3d, {30, 50, 39, 59}, {120, 100, 129, 109}},  // plus a wall size
+        {Qt::Key_Left, {10, 50, 19, 59}, MazeType::Regular, {10, 50, 19, 59}, still}, // x1 - d would be 0
+        {Qt::Key_Up, {50, 50, 59, 59}, MazeType::Regular, {50, 40, 59, 49}, {100, 110, 109, 119}},
+        {Qt::Key_Right, {170, 50, 179, 59}, MazeType::Regular, {180, 50, 189, 59}, {90, 100, 99, 109}},
+        {Qt::Key_Right, {180, 50, 189, 59}, MazeType::Regular, {180, 50, 189, 59}, still}, // one wall size of margin
+        {Qt::Key_Down, {50, 120, 59, 129}, MazeType::Regular, {50, 130, 59, 139}, {100, 90, 109, 99}},
+        {Qt::Key_Down, {50, 130, 59, 139}, MazeType::Regular, {50, 130, 59, 139}, still},
+        {Qt::Key_J, {11, 50, 20, 59}, MazeType::Regular, {1, 50, 10, 59}, {110, 100, 119, 109}},
+        {Qt::Key_J, {10, 50, 19, 59}, MazeType::Regular, {10, 50, 19, 59}, still},
+        {Qt::Key_J,
+         {50, 50, 69, 59},
+         MazeType::Pipe3d,
+         {40, 50, 59, 59},
+         {110, 100, 119, 109}}, // one pitch (stepx 10 here)
+        {Qt::Key_L, {50, 50, 59, 59}, MazeType::Regular, {60, 50, 69, 59}, {90, 100, 99, 109}},
+        {Qt::Key_I, {50, 50, 59, 59}, MazeType::Regular, {50, 40, 59, 49}, {100, 110, 109, 119}},
+        {Qt::Key_K, {50, 50, 59, 59}, MazeType::Regular, {50, 60, 59, 69}, {100, 90, 109, 99}},
+        {Qt::Key_A, {50, 50, 59, 59}, MazeType::Regular, {40, 50, 59, 59}, {100, 100, 119, 109}},
+        {Qt::Key_A, {11, 50, 59, 59}, MazeType::Regular, {1, 50, 59, 59}, {100, 100, 119, 109}},
+        {Qt::Key_D, {50, 50, 59, 59}, MazeType::Regular, {50, 50, 69, 59}, {90, 100, 109, 109}},
+        {Qt::Key_D, {50, 50, 180, 59}, MazeType::Regular, {50, 50, 190, 59}, {90, 100, 109, 109}},
+        {Qt::Key_D, {50, 50, 181, 59}, MazeType::Regular, {50, 50, 181, 59}, still},
+        {Qt::Key_W, {50, 50, 59, 59}, MazeType::Regular, {50, 40, 59, 59}, {100, 100, 109, 119}},
+        {Qt::Key_S, {50, 50, 59, 59}, MazeType::Regular, {50, 50, 59, 69}, {100, 90, 109, 109}},
+        {Qt::Key_F, {50, 50, 59, 59}, MazeType::Regular, {50, 50, 59, 59}, still}, // one wall size wide
+        {Qt::Key_F, {50, 50, 69, 59}, MazeType::Regular, {50, 50, 59, 59}, {110, 100, 109, 109}},
+        {Qt::Key_H, {50, 50, 59, 59}, MazeType::Regular, {50, 50, 59, 59}, still},
+        {Qt::Key_H, {50, 50, 69, 59}, MazeType::Regular, {60, 50, 69, 59}, {100, 100, 99, 109}},
+        {Qt::Key_T, {50, 50, 59, 69}, MazeType::Regular, {50, 50, 59, 59}, {100, 110, 109, 109}},
+        {Qt::Key_G, {50, 50, 59, 69}, MazeType::Regular, {50, 60, 59, 69}, {100, 100, 109, 99}},
+        {Qt::Key_G, {50, 50, 59, 59}, MazeType::Regular, {50, 50, 59, 59}, still},
+        {Qt::Key_B, {50, 50, 59, 59}, MazeType::Regular, {50, 50, 59, 59}, still}, // not in the map
     };
     for (const Case& c : cases) {
         f.mazetype = c.mazetype;
@@ -512,7 +518,7 @@ TEST_F(DrawingKeys, LettersActAlikeWithModifiersAndOneKeyPerEventPass)
     key(Qt::Key_4, Qt::KeypadModifier);    // keypad digit with Num Lock on
     key(Qt::Key_Left, Qt::KeypadModifier); // the keypad's 4 with Num Lock off
     EXPECT_EQ(cursor(), (std::array{30, 50, 49, 59}));
-    f.mode = 1;
+    f.mode = Mode::Making;
     key(Qt::Key_D);
     EXPECT_EQ(int(f.cellx2), 49) << "the drawing keys act in the drawing stage only";
 }
@@ -633,18 +639,21 @@ TEST_F(DrawingKeys, CJumpsToTheMiddleKeepingTheSize)
 
 TEST_F(DrawingKeys, PatternEditorKeys)
 {
-    f.mode = -1;
+    f.mode = Mode::PatternEditor;
     f.backok = 1;
-    for (auto [qtKey, code] : {std::pair{Qt::Key_Left, 1}, {Qt::Key_Up, 3}, {Qt::Key_Right, 2}, {Qt::Key_Down, 4}}) {
+    for (auto [qtKey, code] : {std::pair{Qt::Key_Left, MoveCode::Left},
+                               {Qt::Key_Up, MoveCode::Up},
+                               {Qt::Key_Right, MoveCode::Right},
+                               {Qt::Key_Down, MoveCode::Down}}) {
         key(qtKey);
         EXPECT_EQ(int(f.movecode), code);
     }
     key(Qt::Key_G);
-    EXPECT_EQ(int(f.movecode), 5);
+    EXPECT_EQ(int(f.movecode), MoveCode::BackAcross);
     EXPECT_EQ(int(f.backok), -1);
-    f.movecode = 0;
+    f.movecode = MoveCode::None;
     key(Qt::Key_G);
-    EXPECT_EQ(int(f.movecode), 0) << "\"G\" only while the head may not yet move back";
+    EXPECT_EQ(int(f.movecode), MoveCode::None) << "\"G\" only while the head may not yet move back";
     square(50, 50, 59, 59);
     key(Qt::Key_D);
     EXPECT_EQ(int(f.cellx2), 59);
@@ -660,6 +669,11 @@ struct UpkeepCase
     Colour drawcolor;
     Colour expected;
 };
+
+void PrintTo(const UpkeepCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class DrawColourUpkeep : public ::testing::TestWithParam<UpkeepCase>
 {

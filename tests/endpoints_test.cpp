@@ -13,9 +13,9 @@ TEST(SolvePass, SolveMazeShowsTheComputerSolvingThenSolved)
     toPlacing(h);
     h.then([&h] { h.ui.solvemaze.trigger(); });
     QString solving;
-    h.when([&h] { return h.f.mode == 3; }, [&] { solving = h.ui.caption(); });
+    h.when([&h] { return h.f.mode == Mode::Solving; }, [&] { solving = h.ui.caption(); });
     QImage solved;
-    h.when([&h] { return h.f.mode == 4; }, [&] { solved = h.surface.persistentImage(); });
+    h.when([&h] { return h.f.mode == Mode::Solved; }, [&] { solved = h.surface.persistentImage(); });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(solving, QStringLiteral("The Orvendel-(computer is solving maze)"));
     EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(computer has solved maze)"));
@@ -30,8 +30,8 @@ TEST(SolvePass, LargestSolutionPlacesTheFinishAtTheEndOfTheLongestPath)
     toPlacing(h);
     h.then([&h] { h.ui.largestsolution.trigger(); });
     QString searching;
-    h.when([&h] { return h.f.mode == 3; }, [&] { searching = h.ui.caption(); });
-    h.when([&h] { return h.f.mode == 2 && h.f.finishfound == 1; });
+    h.when([&h] { return h.f.mode == Mode::Solving; }, [&] { searching = h.ui.caption(); });
+    h.when([&h] { return h.f.mode == Mode::EndPoints && h.f.finishfound == 1; });
     QImage placed;
     h.then([&] { placed = h.surface.persistentImage(); });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
@@ -60,7 +60,7 @@ TEST(SolvePass, HardPlayWithTheArrowKeysReachesTheFinish)
     h.then([&h] { h.ui.solvemaze.trigger(); });
     QString solving;
     // Once the solve runs, the keys along the path from start to finish, one per pass.
-    h.when([&h] { return h.f.mode == 3; },
+    h.when([&h] { return h.f.mode == Mode::Solving; },
            [&] {
                solving = h.ui.caption();
                const MazeGraph graph = graphOf(h.f, h.picture(QStringLiteral("drawing2.bmp")));
@@ -74,7 +74,7 @@ TEST(SolvePass, HardPlayWithTheArrowKeysReachesTheFinish)
                                                    : Qt::Key_Up;
                    h.platform.script.push_back({{}, [&h, key] { h.key(key); }});
                }
-               h.platform.script.push_back({[&h] { return h.f.mode == 4; }, {}});
+               h.platform.script.push_back({[&h] { return h.f.mode == Mode::Solved; }, {}});
            });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(solving, QStringLiteral("The Orvendel-(user is solving maze)"));
@@ -87,9 +87,11 @@ TEST(SolvePass, PlaceStartAndFinishAfterSolvingRemovesTheTrail)
     Harness h(200, 150);
     toPlacing(h);
     h.then([&h] { h.ui.solvemaze.trigger(); });
-    h.when([&h] { return h.f.mode == 4; }, [&h] { h.ui.sandf.trigger(); });
-    h.when(
-        [&h] { return h.f.mode == 2 && h.ui.caption() == QStringLiteral("The Orvendel-(placing start and finish)"); });
+    h.when([&h] { return h.f.mode == Mode::Solved; }, [&h] { h.ui.sandf.trigger(); });
+    h.when([&h] {
+        return h.f.mode == Mode::EndPoints &&
+               h.ui.caption() == QStringLiteral("The Orvendel-(placing start and finish)");
+    });
     QImage placed;
     h.then([&] { placed = h.surface.persistentImage(); });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
@@ -125,7 +127,7 @@ TEST(ColourShift, NewMazeWhilePlacingUndoesTheShift)
     h.then([&] {
         placingStart = h.f.startcolor;
         placingEnd = h.f.endcolor;
-        h.f.mode = 1;
+        h.f.mode = Mode::Making;
     });
     Colour makingStart = 0, makingEnd = 0;
     h.when([&h] { return makingLoopRuns(h); },
@@ -146,14 +148,14 @@ namespace {
 // A placing stage on a hand-painted picture: black ground, white squares where asked.
 struct Placing
 {
-    Placing(int mazetype = 0) : h(200, 150), f(h.f)
+    Placing(int mazetype = MazeType::Regular) : h(200, 150), f(h.f)
     {
         setUpMaze(f, 10, 1);
         f.mazetype = mazetype;
-        f.stepx = mazetype == 1 ? 20 : 10;
+        f.stepx = mazetype == MazeType::Pipe3d ? 20 : 10;
         f.stepy = f.stepx;
         h.surface.fillbox(0, 0, 199, 149, f.color(1));
-        f.mode = 2;
+        f.mode = Mode::EndPoints;
     }
     void cell(int x1, int y1, Colour c = -1)
     {
@@ -250,7 +252,7 @@ TEST(PlacingKeys, UpProbesTheBottomOfTheCellAbove)
 // On a 3d-pipe maze a square right next to the other end point passes over it.
 TEST(PlacingKeys, PipeSquarePassesOverTheOtherEndPoint)
 {
-    Placing p(1);
+    Placing p(MazeType::Pipe3d);
     p.setStart(51, 51);
     p.setFinish(31, 51);
     p.cell(51, 51, p.f.startcolor);
@@ -258,7 +260,7 @@ TEST(PlacingKeys, PipeSquarePassesOverTheOtherEndPoint)
     p.key(39);
     EXPECT_EQ(p.finish(), squareAt(71, 51));
     // The finish's down arrow goes on past the start after a plain step.
-    Placing q(1);
+    Placing q(MazeType::Pipe3d);
     q.setFinish(51, 31);
     q.setStart(51, 71);
     q.cell(51, 51);
@@ -309,7 +311,7 @@ TEST(PlacingLoop, MovedFinishIsRepaintedWithTheMazeUnderIt)
     });
     h.when([] { return false; }); // the loop itself returns on "Solve maze"
     ASSERT_EQ(runDirect(h, [&] { f.solver.placesandf(); }), LoopEnd::Returned);
-    EXPECT_EQ(f.mode, 3);
+    EXPECT_EQ(f.mode, Mode::Solving);
     EXPECT_EQ(fromQRgb(first.pixel(old.topLeft())), int(f.endcolor));
     EXPECT_EQ(fromQRgb(first.pixel(f.startx1, f.starty1)), f.startcolor);
     EXPECT_EQ(fromQRgb(moved.pixel(old.topLeft())), int(f.maze(1)));
@@ -333,7 +335,7 @@ TEST(EndPointCommands, ResetEndPointsWhilePlacing)
     placeFinish(f, maze, 7, 7);
     h.surface.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, f.startcolor);
     h.surface.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.endcolor));
-    f.mode = 2;
+    f.mode = Mode::EndPoints;
     f.clicklock = 0;
     h.ui.rfinish.trigger();
     EXPECT_EQ(QPoint(f.startx1, f.starty1), QPoint(maze.x1(0), maze.y1(0)));
@@ -353,7 +355,7 @@ TEST(EndPointCommands, ResetEndPointsWhileDrawingOnlyForgetsTheSquares)
     Harness h(200, 150);
     Form& f = h.f;
     setUpMaze(f, 10, 3);
-    f.mode = 0;
+    f.mode = Mode::Drawing;
     f.clicklock = 0;
     h.ui.rfinish.trigger();
     EXPECT_EQ(QRect(QPoint(f.startx1, f.starty1), QPoint(f.startx2, f.starty2)), QRect(QPoint(-1, -1), QPoint(-1, -1)));
@@ -373,11 +375,11 @@ TEST(EndPointCommands, PlaceStartAndFinishWhileMakingNeedsThreeCells)
         f.celly1 = 11;
         for (int k = 1; k < cells; ++k)
             h.surface.fillbox(11 + 10 * k, 11, 18 + 10 * k, 18, f.maze(1));
-        f.mode = 1;
+        f.mode = Mode::Making;
         f.clicklock = 0;
         h.ui.sandf.trigger();
-        EXPECT_EQ(f.mode, cells == 3 ? 2 : 1) << cells << " cells";
-        EXPECT_EQ(f.prevmode, cells == 3 ? 1 : 0) << cells << " cells";
+        EXPECT_EQ(f.mode, cells == 3 ? Mode::EndPoints : Mode::Making) << cells << " cells";
+        EXPECT_EQ(f.prevmode, cells == 3 ? Mode::Making : Mode::Drawing) << cells << " cells";
     }
 }
 
@@ -444,7 +446,7 @@ TEST(FinishFallback, SearchFromAClosedStartKeepsTheFinishOnTheMaze)
     EXPECT_EQ(QPoint(f.finishx1, f.finishy1), QPoint(f.startx1, f.starty1));
 
     setUpSolve(f);
-    h.when([&] { return f.mode == 4; });
+    h.when([&] { return f.mode == Mode::Solved; });
     EXPECT_EQ(runDirect(
                   h, [&] { f.solver.solvingmaze(); }, 10'000),
               LoopEnd::ScriptDone);
@@ -466,7 +468,7 @@ TEST(FinishFallback, FailedScanPutsTheFinishOnTheMaze)
     f.finishy1 = -10;
     f.finishx2 = -10;
     f.finishy2 = -10;
-    f.mode = 2;
+    f.mode = Mode::EndPoints;
     f.clicklock = 0;
     h.ui.rfinish.trigger();
     EXPECT_EQ(QPoint(f.startx1, f.starty1), QPoint(maze.x1(last), maze.y1(0)));
@@ -491,7 +493,7 @@ TEST(SolvePass, ComputerMadeMazeIsSolved)
         h.when([&h] { return h.ui.caption() == QStringLiteral("The Orvendel-(placing start and finish)"); },
                [&h] { h.ui.solvemaze.trigger(); });
         QImage solved;
-        h.when([&h] { return h.f.mode == 4; }, [&] { solved = h.surface.persistentImage(); });
+        h.when([&h] { return h.f.mode == Mode::Solved; }, [&] { solved = h.surface.persistentImage(); });
         ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone) << "seed " << seed;
         EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(computer has solved maze)"));
         EXPECT_TRUE(trailSolvesMaze(solvedPicture(h.f, h.picture(QStringLiteral("drawing2.bmp")), solved)))

@@ -309,7 +309,7 @@ TEST(DrawingFile, RoundTripBringsEverythingBack)
              Form& f = h.f;
              h.surface.setBackColour(grey);
              paint(h, 0, 0, 50, 50, blue);
-             f.mazetype = 1;
+             f.mazetype = MazeType::Pipe3d;
              h.ui.setCaption(QStringLiteral("The Orvendel-(drawing picture for '3d-pipe-mazes')"));
              f.cellw = 7.5;
              f.cellh = 7.5;
@@ -333,7 +333,7 @@ TEST(DrawingFile, RoundTripBringsEverythingBack)
          [](Harness& h) {
              Form& f = h.f;
              paint(h, 100, 100, 150, 150, maroon);
-             f.mazetype = 2;
+             f.mazetype = MazeType::Maze3d;
              h.ui.setCaption(QStringLiteral("The Orvendel-(drawing picture for '3d-mazes')"));
              f.symmetry = 3;
              f.drawoff = 1;
@@ -357,8 +357,8 @@ TEST(DrawingFile, RoundTripBringsEverythingBack)
             save(h, d.name);
         });
         h.then([&] { h.ui.quit2.trigger(); });
-        h.when([&] { return f.mode == -5; }, [&] { h.ui.Command2.press(); });
-        h.when([&] { return f.mode == 0 && f.drawnbefore == 1; }, [&] { load(h, d.name); });
+        h.when([&] { return f.mode == Mode::Title; }, [&] { h.ui.Command2.press(); });
+        h.when([&] { return f.mode == Mode::Drawing && f.drawnbefore == 1; }, [&] { load(h, d.name); });
         for (int i = 0; i < 3; ++i)
             h.then({});
         ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
@@ -783,7 +783,7 @@ TEST(ImportBitmap, ShowsThePictureUnscaledAndOffersEveryMazeKind)
         }
     EXPECT_EQ(int(h.f.imported), 1);
     EXPECT_EQ(h.f.drawinit, 1);
-    EXPECT_EQ(int(h.f.mode), 0);
+    EXPECT_EQ(int(h.f.mode), Mode::Drawing);
     for (MenuItem* item : {&ui.createreg, &ui.create3d, &ui.create3dpipe, &ui.changewallsize})
         EXPECT_TRUE(item->visible() && item->enabled()) << item->name;
     EXPECT_FALSE(ui.Text8.visible());

@@ -62,9 +62,14 @@ struct MakingCase
     int width, height, wall;
     unsigned seed;
     std::function<void(Form&)> setup;
-    int mazetype = 0; // 0 regular, 1 3d-pipe, 2 3d
+    int mazetype = MazeType::Regular;
     bool longTunnels = false;
 };
+
+void PrintTo(const MakingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // The 3-d settings and pattern files of the underpass cases.
 std::function<void(Form&)> level(int difficulty, int pathsize = 1)
@@ -104,18 +109,18 @@ const MakingCase makingCases[] = {
     // 3d-mazes and 3d-pipe-mazes with short and long underpasses: every level of difficulty, the
     // larger path size that keeps watching a refused dive, two regions met by tunnels, and
     // patterns that a wandering head suspends and resumes.
-    {"ThreeDLevel4", 240, 160, 10, 1, level(4), 2},
-    {"ThreeDLevel1", 240, 160, 10, 2, level(1), 2},
-    {"ThreeDLevel2", 240, 160, 10, 3, level(2), 2},
-    {"ThreeDLevel3LargePaths", 240, 160, 10, 4, level(3, 2), 2},
-    {"ThreeDLevel5", 200, 150, 10, 5, level(5), 2},
+    {"ThreeDLevel4", 240, 160, 10, 1, level(4), MazeType::Maze3d},
+    {"ThreeDLevel1", 240, 160, 10, 2, level(1), MazeType::Maze3d},
+    {"ThreeDLevel2", 240, 160, 10, 3, level(2), MazeType::Maze3d},
+    {"ThreeDLevel3LargePaths", 240, 160, 10, 4, level(3, 2), MazeType::Maze3d},
+    {"ThreeDLevel5", 200, 150, 10, 5, level(5), MazeType::Maze3d},
     {"ThreeDLevel6TwoRegions", 240, 160, 10, 6,
      [](Form& f) {
          level(6)(f);
          twoRegions(f);
      },
-     2},
-    {"ThreeDWall5", 160, 120, 5, 7, level(4), 2},
+     MazeType::Maze3d},
+    {"ThreeDWall5", 160, 120, 5, 7, level(4), MazeType::Maze3d},
     {"ThreeDWall10Patterns", 240, 160, 10, 7,
      [](Form& f) {
          level(4)(f);
@@ -123,23 +128,23 @@ const MakingCase makingCases[] = {
          writeFile(QStringLiteral("3dRight.pt"), "2,2,3,3,1,9999,88\r\n");
          writeFile(QStringLiteral("3dup.pt"), "3,5,4,1,1,9999,88\r\n");
      },
-     2},
-    {"ShortPipes", 240, 160, 10, 8, level(4), 1},
-    {"ShortPipesLevel2LargePaths", 240, 160, 10, 9, level(2, 2), 1},
-    {"LongPipes", 240, 160, 10, 10, level(4), 1, true},
+     MazeType::Maze3d},
+    {"ShortPipes", 240, 160, 10, 8, level(4), MazeType::Pipe3d},
+    {"ShortPipesLevel2LargePaths", 240, 160, 10, 9, level(2, 2), MazeType::Pipe3d},
+    {"LongPipes", 240, 160, 10, 10, level(4), MazeType::Pipe3d, true},
     {"LongPipesLevel6TwoRegions", 240, 160, 10, 11,
      [](Form& f) {
          level(6)(f);
          twoRegions(f);
      },
-     1, true},
+     MazeType::Pipe3d, true},
     {"LongPipesPatterns", 240, 160, 10, 12,
      [](Form& f) {
          level(3)(f);
          writeFile(QStringLiteral("3dpipeLeft.pt"), "1,4,1,3,9999,88\r\n");
          writeFile(QStringLiteral("3dpipedown.pt"), "4,4,2,5,1\r\n");
      },
-     1, true},
+     MazeType::Pipe3d, true},
 };
 
 class GeneratorFloorCase : public testing::TestWithParam<MakingCase>
@@ -157,7 +162,7 @@ TEST_P(GeneratorFloorCase, MakesTheSameTurnsAndPicture)
     paintFramedRegion(f, c.wall);
     if (c.setup)
         c.setup(f);
-    if (c.mazetype == 0)
+    if (c.mazetype == MazeType::Regular)
         prepareMaking(f, c.wall);
     else
         prepareTunnelMaking(f, c.wall, c.mazetype, c.longTunnels);
@@ -166,7 +171,7 @@ TEST_P(GeneratorFloorCase, MakesTheSameTurnsAndPicture)
     ASSERT_EQ(floor.unsupported(), QString());
     run.platform.seed(c.seed);
     f.generator.makemaze();
-    ASSERT_EQ(f.mode, 2);
+    ASSERT_EQ(f.mode, Mode::EndPoints);
 
     EXPECT_EQ(floor.run(run.platform.passes + 1), run.platform.passes);
     EXPECT_EQ(differingPixels(floor.picture(), f.surface.persistentImage()), 0);
@@ -202,12 +207,12 @@ void expectSameSolve(Headless& run, bool search)
     SolverFloor floor(f);
     ASSERT_EQ(floor.unsupported(), QString());
     const long long before = run.platform.passes;
-    run.platform.done = [&f] { return f.mode == 4; };
+    run.platform.done = [&f] { return f.mode == Mode::Solved; };
     try {
         f.solver.solvingmaze();
     } catch (const LoopDone&) {
     }
-    ASSERT_EQ(f.mode, search ? 2 : 4);
+    ASSERT_EQ(f.mode, search ? Mode::EndPoints : Mode::Solved);
 
     const long long passes = run.platform.passes - before;
     EXPECT_EQ(floor.run(passes + 1), passes);
@@ -254,8 +259,9 @@ TEST(SolverFloor, MakesTheSamePassesAcrossUnderpasses)
         bool longTunnels;
         int difficulty;
         unsigned seed;
-    } cases[] = {{2, false, 4, 1}, {2, false, 6, 2}, {2, false, 2, 3}, {1, false, 4, 4},
-                 {1, false, 6, 5}, {1, true, 4, 6},  {1, true, 6, 7},  {1, true, 3, 8}};
+    } cases[] = {{MazeType::Maze3d, false, 4, 1}, {MazeType::Maze3d, false, 6, 2}, {MazeType::Maze3d, false, 2, 3},
+                 {MazeType::Pipe3d, false, 4, 4}, {MazeType::Pipe3d, false, 6, 5}, {MazeType::Pipe3d, true, 4, 6},
+                 {MazeType::Pipe3d, true, 6, 7},  {MazeType::Pipe3d, true, 3, 8}};
     for (const auto& c : cases)
         for (const bool search : {false, true}) {
             SCOPED_TRACE(testing::Message() << "kind " << c.mazetype << ", long " << c.longTunnels << ", level "
@@ -270,7 +276,7 @@ TEST(SolverFloor, MakesTheSamePassesAcrossUnderpasses)
             prepareTunnelMaking(f, 10, c.mazetype, c.longTunnels);
             run.platform.seed(c.seed);
             f.generator.makemaze();
-            ASSERT_EQ(f.mode, 2);
+            ASSERT_EQ(f.mode, Mode::EndPoints);
             prepareTunnelSolve(f);
             if (search) {
                 f.endpointmode = 1;

@@ -60,6 +60,11 @@ struct Fixture
     std::function<void(Form&)> setup = {};
 };
 
+void PrintTo(const Fixture& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FinishedMaze : public ::testing::TestWithParam<Fixture>
 {
 };
@@ -68,7 +73,7 @@ TEST_P(FinishedMaze, PassesTheChecker)
 {
     const Fixture& fx = GetParam();
     Harness h(fx.width, fx.height, fx.seed);
-    drawAndRequest(h, fx.wall, fx.painter, fx.setup).when([&h] { return h.f.mode == 2; });
+    drawAndRequest(h, fx.wall, fx.painter, fx.setup).when([&h] { return h.f.mode == Mode::EndPoints; });
     ASSERT_EQ(h.run(2'000'000), Harness::Outcome::ScriptDone);
     EXPECT_EQ(h.f.imported, 0);
     const MazeReport report = checkFiles(h, QStringLiteral("drawing1b.bmp"), QStringLiteral("drawing3.bmp"));
@@ -139,9 +144,9 @@ TEST(NewMaze, ThreeTimesGivesThreeDifferentMazes)
     Harness h(200, 150, 7);
     std::vector<QImage> mazes;
     auto keep = [&h, &mazes] { mazes.push_back(h.picture(QStringLiteral("drawing3.bmp"))); };
-    drawAndRequest(h, 10, rectangle).when([&h] { return h.f.mode == 2; }, keep);
+    drawAndRequest(h, 10, rectangle).when([&h] { return h.f.mode == Mode::EndPoints; }, keep);
     for (int k = 0; k < 2; ++k)
-        h.then([&h] { h.ui.newmaze.trigger(); }).when([&h] { return h.f.mode == 2; }, keep);
+        h.then([&h] { h.ui.newmaze.trigger(); }).when([&h] { return h.f.mode == Mode::EndPoints; }, keep);
     ASSERT_EQ(h.run(2'000'000), Harness::Outcome::ScriptDone);
     ASSERT_EQ(mazes.size(), 3u);
     const QImage base = h.picture(QStringLiteral("drawing1b.bmp"));
@@ -184,9 +189,9 @@ TEST(Making, GoBackToDrawingShowsTheDrawingWithoutTheMaze)
                   modeBefore = h.f.mode;
                   h.ui.backtodrawing.trigger();
               })
-        .when([&h] { return h.f.mode == 0; });
+        .when([&h] { return h.f.mode == Mode::Drawing; });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
-    EXPECT_EQ(modeBefore, 1);
+    EXPECT_EQ(modeBefore, Mode::Making);
     EXPECT_TRUE(sameImage(h.surface.persistentImage(), h.picture(QStringLiteral("drawing1.bmp"))));
     EXPECT_FALSE(QFile::exists(h.path(QStringLiteral("drawing3.bmp"))));
     EXPECT_EQ(h.f.imported, 0);
@@ -207,11 +212,11 @@ TEST(Making, KeptMazeIsInEveryLaterMazeUntilThePictureIsRefreshed)
             // While making, "New maze " starts again in place from the picture with the kept maze.
             h.ui.newmaze.trigger();
         })
-        .when([&h] { return h.f.mode == 2; }, [&] { check(QStringLiteral("drawing1b.bmp")); })
+        .when([&h] { return h.f.mode == Mode::EndPoints; }, [&] { check(QStringLiteral("drawing1b.bmp")); })
         .then([&h] { h.ui.newmaze.trigger(); })
-        .when([&h] { return h.f.mode == 2; }, [&] { check(QStringLiteral("drawing1b.bmp")); })
+        .when([&h] { return h.f.mode == Mode::EndPoints; }, [&] { check(QStringLiteral("drawing1b.bmp")); })
         .then([&h] { h.ui.nrefresh.trigger(); })
-        .when([&h] { return h.f.mode == 2; }, [&] { check(QStringLiteral("drawing1.bmp")); });
+        .when([&h] { return h.f.mode == Mode::EndPoints; }, [&] { check(QStringLiteral("drawing1.bmp")); });
     ASSERT_EQ(h.run(2'000'000), Harness::Outcome::ScriptDone);
     ASSERT_EQ(reports.size(), 3u);
     for (const MazeReport& report : reports)
@@ -235,15 +240,15 @@ TEST(Making, GoBackToMazeContinuesTheLastMaze)
     Harness h(200, 150, 1);
     QImage first;
     drawAndRequest(h, 10, rectangle)
-        .when([&h] { return h.f.mode == 2; },
+        .when([&h] { return h.f.mode == Mode::EndPoints; },
               [&h, &first] {
                   first = h.picture(QStringLiteral("drawing3.bmp"));
                   // The end-point pass offers the item.
                   h.ui.backtomaze.setVisible(true);
                   h.ui.backtomaze.trigger();
               })
-        .when([&h] { return h.f.mode == 1; })
-        .when([&h] { return h.f.mode == 2; });
+        .when([&h] { return h.f.mode == Mode::Making; })
+        .when([&h] { return h.f.mode == Mode::EndPoints; });
     ASSERT_EQ(h.run(2'000'000), Harness::Outcome::ScriptDone);
     // The maze was complete: one more scan finds nothing to add.
     EXPECT_TRUE(sameImage(first, h.picture(QStringLiteral("drawing3.bmp"))));
@@ -261,13 +266,14 @@ TEST(Making, TheUserCarvesAStripToTheFinishWithTheArrowKeys)
         h.ui.newmaze.trigger();
     });
     Colour cursor = 0;
-    h.when([&h] { return h.f.mode == 1; }, [&h, &cursor] { cursor = h.surface.point(h.f.cellx1, h.f.celly1); });
+    h.when([&h] { return h.f.mode == Mode::Making; },
+           [&h, &cursor] { cursor = h.surface.point(h.f.cellx1, h.f.celly1); });
     // The head starts out wandering, when a key is the next step; once it carves, a key picks the
     // one-step pattern of its direction.
     for (int step = 0; step < 9; ++step)
-        h.when([&h, step] { return h.f.mode == 1 && h.f.patuse != 1 && h.f.cellx1 == 11 + 10 * step; },
+        h.when([&h, step] { return h.f.mode == Mode::Making && h.f.patuse != 1 && h.f.cellx1 == 11 + 10 * step; },
                [&h] { h.key(Qt::Key_Right); });
-    h.when([&h] { return h.f.mode == 2; });
+    h.when([&h] { return h.f.mode == Mode::EndPoints; });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(cursor, 0x000003);
     EXPECT_EQ(h.f.finishx1, 101);
@@ -291,22 +297,22 @@ TEST(Making, AnAreaTheHeadCannotReachKeepsItMakingUntilTheUserLeaves)
                   modeWhileWaiting = h.f.mode;
                   h.ui.backtodrawing.trigger();
               })
-        .when([&h] { return h.f.mode == 0; });
+        .when([&h] { return h.f.mode == Mode::Drawing; });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
-    EXPECT_EQ(modeWhileWaiting, 1);
+    EXPECT_EQ(modeWhileWaiting, Mode::Making);
 }
 
 TEST(Making, MakeMazeOnlyUntilStartAndFinishAreReached)
 {
     Harness h(200, 150, 2);
-    h.when([&h] { return h.f.mode == -5; }, [&h] { h.ui.Command2.press(); });
-    h.when([&h] { return h.f.mode == 0 && h.f.drawnbefore == 1; }, [&h] { h.ui.stopfinish.trigger(); });
+    h.when([&h] { return h.f.mode == Mode::Title; }, [&h] { h.ui.Command2.press(); });
+    h.when([&h] { return h.f.mode == Mode::Drawing && h.f.drawnbefore == 1; }, [&h] { h.ui.stopfinish.trigger(); });
     h.then([&h] {
         setWallSize(h.f, 10);
         paint(h.surface, rectangle);
         h.ui.cgenerate.trigger();
     });
-    h.then([&h] { h.ui.newmaze.trigger(); }).when([&h] { return h.f.mode == 2; });
+    h.then([&h] { h.ui.newmaze.trigger(); }).when([&h] { return h.f.mode == Mode::EndPoints; });
     ASSERT_EQ(h.run(2'000'000), Harness::Outcome::ScriptDone);
     EXPECT_EQ(h.f.stoptofinish, 1);
     EXPECT_TRUE(h.ui.stopfinish.checked());
@@ -342,6 +348,11 @@ struct PatternRead
     const char* content; // nullptr: the file is missing
     std::vector<int> items;
 };
+
+void PrintTo(const PatternRead& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PatternReading : public ::testing::TestWithParam<PatternRead>
 {
@@ -403,7 +414,7 @@ TEST(PatternFiles, MakeIdenticalRotatesTheLeftPattern)
     Harness h(200, 150);
     toDrawing(h);
     writeFile(h, QStringLiteral("Left.pt"), "1\r\n1\r\n3\r\n5\r\n7\r\n4\r\n9999,88\r\n");
-    h.f.patedit = 1;
+    h.f.patedit = MoveCode::Left;
     h.f.patterns.mkidentical();
     EXPECT_EQ(h.contents(QStringLiteral("Right.pt")), QByteArray("2\r\n2\r\n4\r\n5\r\n3\r\n9999,88\r\n"));
     EXPECT_EQ(h.contents(QStringLiteral("up.pt")), QByteArray("3\r\n3\r\n2\r\n5\r\n1\r\n9999,88\r\n"));
@@ -413,7 +424,7 @@ TEST(PatternFiles, MakeIdenticalRotatesTheLeftPattern)
 
     // Only the left pattern is a source; another patedit only closes the files.
     h.f.io.openInput(1, h.path(QStringLiteral("Left.pt")));
-    h.f.patedit = 2;
+    h.f.patedit = MoveCode::Right;
     h.f.patterns.mkidentical();
     EXPECT_FALSE(h.f.io.isOpen(1));
     EXPECT_EQ(h.contents(QStringLiteral("Right.pt")), QByteArray("2\r\n2\r\n4\r\n5\r\n3\r\n9999,88\r\n"));
@@ -423,7 +434,7 @@ TEST(PatternFiles, MakeIdenticalFromAResetPattern)
 {
     Harness h(200, 150);
     toDrawing(h);
-    h.f.patedit = 1;
+    h.f.patedit = MoveCode::Left;
     h.f.patterns.mkidentical();
     EXPECT_EQ(h.contents(QStringLiteral("Right.pt")), QByteArray("2\r\n9999,88\r\n"));
     EXPECT_EQ(h.contents(QStringLiteral("up.pt")), QByteArray("3\r\n9999,88\r\n"));
@@ -437,7 +448,7 @@ TEST(PatternFiles, FaultyFilesStillMakeAMaze)
         writeFile(h, QStringLiteral("up.pt"), "3\r\n");
         writeFile(h, QStringLiteral("down.pt"), "4\r\n4\r\n");
         writeFile(h, QStringLiteral("Right.pt"), "2\r\n?\r\n2\r\n");
-    }).when([&h] { return h.f.mode == 2; });
+    }).when([&h] { return h.f.mode == Mode::EndPoints; });
     ASSERT_EQ(h.run(2'000'000), Harness::Outcome::ScriptDone);
     const MazeReport report = checkFiles(h, QStringLiteral("drawing1b.bmp"), QStringLiteral("drawing3.bmp"));
     EXPECT_TRUE(report.ok()) << report.describe().toStdString();
@@ -457,9 +468,9 @@ TEST(PatternFiles, WithoutAnyPatternFileMakingGoesOnUntilTheUserLeaves)
                   modeWhileWaiting = h.f.mode;
                   h.ui.backtodrawing.trigger();
               })
-        .when([&h] { return h.f.mode == 0; });
+        .when([&h] { return h.f.mode == Mode::Drawing; });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
-    EXPECT_EQ(modeWhileWaiting, 1);
+    EXPECT_EQ(modeWhileWaiting, Mode::Making);
 }
 
 TEST(PatternFiles, TheUsersKeyFollowsTheWholePatternOneItemPerTurn)
@@ -473,7 +484,7 @@ TEST(PatternFiles, TheUsersKeyFollowsTheWholePatternOneItemPerTurn)
         h.ui.newmaze.trigger();
     });
     // The first key takes the head off wandering, and that step counts as the pattern's first.
-    h.when([&h] { return h.f.mode == 1; }, [&h] { h.key(Qt::Key_Right); });
+    h.when([&h] { return h.f.mode == Mode::Making; }, [&h] { h.key(Qt::Key_Right); });
     h.when([&h] { return h.f.cellx1 == 41 && h.f.patuse == 0; }, [&h] { h.key(Qt::Key_Right); });
     h.when([&h] { return h.f.cellx1 == 71 && h.f.patuse == 0; });
     h.then({}).then({}).then({});
@@ -493,7 +504,7 @@ TEST(PatternFiles, ResumingAPatternThatIsOnlyItsEndReadsNothingBehindIt)
         h.ui.newmaze.trigger();
     });
     // The step off wandering resumes the right pattern, whose first item is its end.
-    h.when([&h] { return h.f.mode == 1; }, [&h] { h.key(Qt::Key_Right); });
+    h.when([&h] { return h.f.mode == Mode::Making; }, [&h] { h.key(Qt::Key_Right); });
     h.when([&h, &readBehindTheEnd] {
         readBehindTheEnd = readBehindTheEnd || h.f.patcode == QLatin1String("88");
         return h.f.cellx1 == 21 && h.f.patuse == 0 && h.f.patdir == 0;
@@ -507,7 +518,7 @@ TEST(PatternFiles, ResumingAPatternThatIsOnlyItsEndReadsNothingBehindIt)
 TEST(MazePass, TheFirstMazeKeepsTheStartColourAndGivesTheFinishTheFirstFreeBorderColour)
 {
     Harness h(200, 150, 1);
-    drawAndRequest(h, 10, rectangle).when([&h] { return h.f.mode == 1; });
+    drawAndRequest(h, 10, rectangle).when([&h] { return h.f.mode == Mode::Making; });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(h.f.startcolor, 0xFF00FF);
     EXPECT_EQ(h.f.endcolor, grey);
@@ -531,7 +542,7 @@ TEST(MazePass, WithNoFreeBorderColourTheEndsTakeAColourOfNoClass)
         }
         h.ui.newmaze.trigger();
     });
-    h.when([&h] { return h.f.mode == 1; });
+    h.when([&h] { return h.f.mode == Mode::Making; });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     for (Colour c : {Colour(h.f.startcolor), Colour(h.f.endcolor)}) {
         EXPECT_FALSE(h.f.isBackground(c));
@@ -549,7 +560,7 @@ TEST(Making, LeavingForTheTitleKeepsTheRunsImportedFlag)
     int importedAtTitle = 0;
     drawAndRequest(h, 10, rectangle)
         .when(after(h, 100), [&h] { h.ui.quit2.trigger(); })
-        .when([&h] { return h.f.mode == -5; }, [&] { importedAtTitle = h.f.imported; });
+        .when([&h] { return h.f.mode == Mode::Title; }, [&] { importedAtTitle = h.f.imported; });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(importedAtTitle, 1);
 }
@@ -561,13 +572,13 @@ TEST(Making, StopMakingEndsTheMazeWhereItIs)
         .when(after(h, 100),
               [&h] {
                   h.f.stopmaking = 1;
-                  h.f.mode = 2;
+                  h.f.mode = Mode::EndPoints;
               })
-        .when([&h] { return h.f.mode == 2; });
+        .when([&h] { return h.f.mode == Mode::EndPoints; });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_TRUE(QFile::exists(h.path(QStringLiteral("drawing3.bmp"))));
     EXPECT_EQ(h.f.imported, 0);
-    EXPECT_EQ(h.f.prevmode, 1);
+    EXPECT_EQ(h.f.prevmode, Mode::Making);
 }
 
 // ---- Keys while making
@@ -580,6 +591,11 @@ struct KeyCase
     int patdir, movecode, backok; // expected
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class MakingKeys : public ::testing::TestWithParam<KeyCase>
 {
 };
@@ -590,11 +606,11 @@ TEST_P(MakingKeys, SetWhatTheGeneratorReadsNext)
     Harness h(200, 150);
     toDrawing(h);
     Form& f = h.f;
-    f.mode = 1;
+    f.mode = Mode::Making;
     f.creator = k.creator;
     f.patuse = k.patuse;
     f.patdir = 0;
-    f.movecode = 0;
+    f.movecode = MoveCode::None;
     f.backok = 1;
     f.clicklock = 0;
     f.drawing.Form_KeyDown(k.key, 0);
@@ -604,9 +620,11 @@ TEST_P(MakingKeys, SetWhatTheGeneratorReadsNext)
 }
 
 const KeyCase keyCases[] = {
-    {"UserPicksAPattern", -1, 0, 37, 1, 0, 1},     {"UserStepsWithoutPattern", -1, 3, 38, 0, 3, 1},
-    {"UserWhileAPatternRuns", -1, 1, 39, 0, 0, 1}, {"ComputerIgnoresArrows", 1, 0, 40, 0, 0, 1},
-    {"GLetsTheHeadWander", 1, 0, 'G', 0, 0, -1},
+    {"UserPicksAPattern", -1, 0, 37, MoveCode::Left, MoveCode::None, 1},
+    {"UserStepsWithoutPattern", -1, 3, 38, MoveCode::None, MoveCode::Up, 1},
+    {"UserWhileAPatternRuns", -1, 1, 39, MoveCode::None, MoveCode::None, 1},
+    {"ComputerIgnoresArrows", 1, 0, 40, MoveCode::None, MoveCode::None, 1},
+    {"GLetsTheHeadWander", 1, 0, 'G', MoveCode::None, MoveCode::None, -1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, MakingKeys, ::testing::ValuesIn(keyCases),
@@ -617,7 +635,7 @@ TEST(MakingKeysJ, SwitchesTheCreatorAndWandersFromACorridor)
     Harness h(200, 150);
     toDrawing(h);
     Form& f = h.f;
-    f.mode = 1;
+    f.mode = Mode::Making;
     f.creator = 1;
     f.backok = 1;
     f.cellx1 = 51;
@@ -655,7 +673,7 @@ void headAt51(Harness& h)
 {
     Form& f = h.f;
     setWallSize(f, 10);
-    f.mazetype = 0;
+    f.mazetype = MazeType::Regular;
     f.cellx1 = 51;
     f.celly1 = 51;
     f.cellx2 = 58;
@@ -700,7 +718,7 @@ TEST(TrapTest, PipeMazesCountFarCellsAndConnectors)
     toDrawing(h);
     headAt51(h);
     Form& f = h.f;
-    f.mazetype = 1;
+    f.mazetype = MazeType::Pipe3d;
     f.backok = 1;
     paint(h.surface, [](Surface& s) {
         for (auto [x, y] : {std::pair{31, 51}, {71, 51}, {51, 31}, {51, 71}})
@@ -732,17 +750,17 @@ TEST(TrapTest, ThreeDMazesCloseASideBesideAMazeCellNoPassageLeadsInto)
     };
     // A maze cell up and to the left closes the left and the upper side of a 3-d head.
     paint(h.surface, [](Surface& s) { s.fillbox(41, 41, 48, 48, white); });
-    EXPECT_EQ(closedSides(2), 2);
-    EXPECT_EQ(closedSides(0), 0);
+    EXPECT_EQ(closedSides(MazeType::Maze3d), 2);
+    EXPECT_EQ(closedSides(MazeType::Regular), 0);
 
     // Up and to the right, a border beside it keeps the right side open.
     paint(h.surface, [](Surface& s) {
         s.fillbox(41, 41, 48, 48, navy);
         s.fillbox(61, 41, 68, 48, white);
     });
-    EXPECT_EQ(closedSides(2), 2);
+    EXPECT_EQ(closedSides(MazeType::Maze3d), 2);
     paint(h.surface, [](Surface& s) { s.pset(69, 41, grey); });
-    EXPECT_EQ(closedSides(2), 1);
+    EXPECT_EQ(closedSides(MazeType::Maze3d), 1);
 }
 
 TEST(CompletionScan, AFreeCellRestartsTheScan)
@@ -830,7 +848,7 @@ TEST_P(ThreeDJoining, RestartsTheScanOnlyForACellThatCanBeJoined)
     toDrawing(h);
     headAt51(h);
     Form& f = h.f;
-    f.mazetype = 2;
+    f.mazetype = MazeType::Maze3d;
     f.cursorcolor = f.color(1) + 3;
     f.finishx1 = c.finishx1;
     f.finishy1 = c.finishy1;
@@ -905,7 +923,7 @@ TEST(KindCommands, RegularMazesStartABlankDrawingInTheWindowsColour)
     Form& f = h.f;
     paint(h.surface, rectangle);
     f.startx1 = 21;
-    f.mazetype = 2;
+    f.mazetype = MazeType::Maze3d;
     f.imported = 1;
     for (int k = 1; k <= 16; ++k)
         f.maze(k) = f.color(15); // the window is yellow: now a maze colour
@@ -913,7 +931,7 @@ TEST(KindCommands, RegularMazesStartABlankDrawingInTheWindowsColour)
     h.ui.rmazes.trigger();
     EXPECT_EQ(h.surface.backColour(), grey);
     EXPECT_EQ(h.surface.point(100, 75), grey);
-    EXPECT_EQ(f.mazetype, 0);
+    EXPECT_EQ(f.mazetype, MazeType::Regular);
     EXPECT_EQ(f.imported, 0);
     EXPECT_EQ(f.startx1, 0);
     EXPECT_EQ(f.creator, -1);
@@ -927,21 +945,21 @@ TEST(KindCommands, CreateRegularInTheDrawingStageOnlyChoosesTheKind)
     Harness h(200, 150);
     toDrawing(h);
     Form& f = h.f;
-    f.mazetype = 2;
+    f.mazetype = MazeType::Maze3d;
     f.endpointmode = 3;
     f.stepx = 20;
     h.ui.create3d.setChecked(true);
     h.ui.createreg.setChecked(false);
     f.clicklock = 0;
     h.ui.createreg.trigger();
-    EXPECT_EQ(f.mazetype, 0);
+    EXPECT_EQ(f.mazetype, MazeType::Regular);
     EXPECT_EQ(f.endpointmode, 1);
     EXPECT_TRUE(h.ui.largestsolution.checked());
     EXPECT_FALSE(h.ui.userplace.checked());
     EXPECT_TRUE(h.ui.createreg.checked());
     EXPECT_FALSE(h.ui.create3d.checked());
     EXPECT_EQ(f.stepx, f.cellw);
-    EXPECT_EQ(f.mode, 0);
+    EXPECT_EQ(f.mode, Mode::Drawing);
 }
 
 } // namespace

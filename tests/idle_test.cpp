@@ -73,24 +73,24 @@ std::function<bool()> play(Harness& h, MenuItem Controls::*level)
     toPlacing(h);
     h.then([&h, level] { (h.ui.*level).trigger(); });
     h.then([&h] { h.ui.solvemaze.trigger(); });
-    h.when([&h] { return h.f.mode == 3; });
+    h.when([&h] { return h.f.mode == Mode::Solving; });
     h.wait(20).then([&h] { h.key(Qt::Key_Right); });
     h.wait(20).then([&h] { h.key(Qt::Key_Down); });
-    return [&h] { return h.f.mode == 3 && h.f.playlevel != 0; };
+    return [&h] { return h.f.mode == Mode::Solving && h.f.playlevel != 0; };
 }
 
 const Stage stages[] = {
-    {"Title", [](Harness& h) -> std::function<bool()> { return [&h] { return h.f.mode == -5; }; }},
+    {"Title", [](Harness& h) -> std::function<bool()> { return [&h] { return h.f.mode == Mode::Title; }; }},
     {"Drawing",
      [](Harness& h) -> std::function<bool()> {
          h.begin();
-         return [&h] { return h.f.mode == 0; };
+         return [&h] { return h.f.mode == Mode::Drawing; };
      },
      2},
     {"NamePrompt",
      [](Harness& h) -> std::function<bool()> {
          h.begin().then([&h] { h.ui.sdrawing.trigger(); });
-         return [&h] { return h.f.mode == 0 && h.f.promptopen == 1; };
+         return [&h] { return h.f.mode == Mode::Drawing && h.f.promptopen == 1; };
      },
      2},
     {"ColourEditor",
@@ -102,7 +102,7 @@ const Stage stages[] = {
     {"PatternEditor",
      [](Harness& h) -> std::function<bool()> {
          h.begin().then([&h] { h.ui.editpatterns.trigger(); });
-         return [&h] { return h.f.mode == -1; };
+         return [&h] { return h.f.mode == Mode::PatternEditor; };
      }},
     {"UserMakesRegularMaze", [](Harness& h) { return userMaze(h, 0); }},
     {"UserMakesRegularMazeAfterKeys",
@@ -120,7 +120,7 @@ const Stage stages[] = {
     {"Placing",
      [](Harness& h) -> std::function<bool()> {
          toPlacing(h);
-         return [&h] { return h.f.mode == 2; };
+         return [&h] { return h.f.mode == Mode::EndPoints; };
      }},
     {"EasyPlay", [](Harness& h) { return play(h, &Controls::easymode); }},
     {"HardPlay", [](Harness& h) { return play(h, &Controls::hardmode); }},
@@ -128,7 +128,7 @@ const Stage stages[] = {
      [](Harness& h) -> std::function<bool()> {
          toPlacing(h);
          h.then([&h] { h.ui.solvemaze.trigger(); });
-         return [&h] { return h.f.mode == 4; };
+         return [&h] { return h.f.mode == Mode::Solved; };
      }},
 };
 
@@ -193,7 +193,7 @@ TEST(IdleMaking, TheLastCellCarvedCompletesTheMazeWithoutWaiting)
     });
     long waitsBetweenKeys = 0, waitsAtLastKey = 0;
     for (int step = 0; step < 9; ++step)
-        h.when([&h, step] { return h.f.mode == 1 && h.f.patuse != 1 && h.f.cellx1 == 11 + 10 * step; })
+        h.when([&h, step] { return h.f.mode == Mode::Making && h.f.patuse != 1 && h.f.cellx1 == 11 + 10 * step; })
             .wait(10)
             .then([&h, step, &waitsBetweenKeys, &waitsAtLastKey] {
                 if (step == 8)
@@ -205,7 +205,7 @@ TEST(IdleMaking, TheLastCellCarvedCompletesTheMazeWithoutWaiting)
     // The waits of the making loop's last passes; placing may sleep at once.
     long waitsWhileMaking = -1;
     h.when([&h, &waitsWhileMaking] {
-        if (h.f.mode != 1)
+        if (h.f.mode != Mode::Making)
             return true;
         waitsWhileMaking = h.platform.waits;
         return false;

@@ -32,8 +32,8 @@ TEST(NewKindDrawing, StartsABlankCanvasForTheKind)
         const char* caption;
         bool regularOffered, lengthShown;
     } cases[] = {
-        {&Controls::mazes3d1, 2, 10, "The Orvendel-(drawing picture for '3d-mazes')", true, false},
-        {&Controls::mazes3d, 1, 20, "The Orvendel-(drawing picture for '3d-pipe-mazes')", false, true},
+        {&Controls::mazes3d1, MazeType::Maze3d, 10, "The Orvendel-(drawing picture for '3d-mazes')", true, false},
+        {&Controls::mazes3d, MazeType::Pipe3d, 20, "The Orvendel-(drawing picture for '3d-pipe-mazes')", false, true},
     };
     for (const auto& c : cases) {
         Harness h(200, 150);
@@ -85,21 +85,21 @@ TEST(CreateInDrawing, OnlyChoosesTheKind)
     Form& f = h.f;
     f.imported = 1;
     f.underpass.create3dpipe_Click();
-    EXPECT_EQ(f.mazetype, 1);
+    EXPECT_EQ(f.mazetype, MazeType::Pipe3d);
     EXPECT_EQ(f.stepx, 20);
     EXPECT_TRUE(h.ui.create3dpipe.checked());
     EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(drawing picture for '3d-pipe-mazes')"));
     f.clicklock = 0;
     f.nostroke = 0;
     f.underpass.create3d_Click();
-    EXPECT_EQ(f.mazetype, 2);
+    EXPECT_EQ(f.mazetype, MazeType::Maze3d);
     EXPECT_EQ(f.stepx, 10);
     EXPECT_EQ(f.nostroke, 1);
     EXPECT_TRUE(h.ui.create3d.checked());
     EXPECT_FALSE(h.ui.create3dpipe.checked());
     EXPECT_FALSE(h.ui.createreg.checked());
     EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(drawing picture for '3d-mazes')"));
-    EXPECT_EQ(f.mode, 0);
+    EXPECT_EQ(f.mode, Mode::Drawing);
 }
 
 // The cursor square keeps its place when its edges start and end pipe cells, and the start and
@@ -148,8 +148,8 @@ TEST(CreateConversion, TurnsTheCurrentPictureIntoTheNewKind)
         MenuItem Controls::*command;
         const char* caption;
     } cases[] = {
-        {1, 2, &Controls::create3d, "The Orvendel-(creating 3d-maze)"},
-        {2, 1, &Controls::create3dpipe, "The Orvendel-(creating 3d-pipe-maze)"},
+        {MazeType::Pipe3d, MazeType::Maze3d, &Controls::create3d, "The Orvendel-(creating 3d-maze)"},
+        {MazeType::Maze3d, MazeType::Pipe3d, &Controls::create3dpipe, "The Orvendel-(creating 3d-pipe-maze)"},
     };
     for (const auto& c : cases) {
         Harness h(200, 150, 5);
@@ -158,7 +158,7 @@ TEST(CreateConversion, TurnsTheCurrentPictureIntoTheNewKind)
         int modeAfter = 0, headOnStart = 0;
         QImage base, drawing;
         requestTunnelMaze(h, r)
-            .when([&h] { return h.f.mode == 2 && h.ui.caption().contains(QLatin1String("placing")); },
+            .when([&h] { return h.f.mode == Mode::EndPoints && h.ui.caption().contains(QLatin1String("placing")); },
                   [&] { (h.ui.*c.command).trigger(); })
             .then([&] {
                 modeAfter = h.f.mode;
@@ -167,14 +167,14 @@ TEST(CreateConversion, TurnsTheCurrentPictureIntoTheNewKind)
                 base = h.picture(QStringLiteral("drawing1b.bmp"));
                 drawing = h.picture(QStringLiteral("drawing1.bmp"));
             })
-            .when([&h] { return h.f.mode == 2; });
+            .when([&h] { return h.f.mode == Mode::EndPoints; });
         ASSERT_EQ(h.run(2'000'000), Harness::Outcome::ScriptDone);
-        EXPECT_EQ(modeAfter, 1);
+        EXPECT_EQ(modeAfter, Mode::Making);
         EXPECT_EQ(makingCaption, QString::fromLatin1(c.caption));
         EXPECT_TRUE(headOnStart);
         EXPECT_EQ(base, drawing);
         EXPECT_EQ(h.f.mazetype, c.to);
-        EXPECT_EQ(h.f.stepx, c.to == 1 ? 20 : 10);
+        EXPECT_EQ(h.f.stepx, c.to == MazeType::Pipe3d ? 20 : 10);
         const TunnelMazeRequest converted{c.to, false, 4, 1, 10, navyBlock};
         const MazeReport report = checkSavedTunnelMaze(h, converted);
         EXPECT_TRUE(report.ok()) << report.describe().toStdString();
@@ -188,36 +188,36 @@ TEST(CreateConversion, PipeEndsComeBackAndRefusalsChangeNothing)
     Harness h(200, 150);
     toDrawing(h);
     Form& f = h.f;
-    f.mode = 2;
-    f.mazetype = 1;
+    f.mode = Mode::EndPoints;
+    f.mazetype = MazeType::Pipe3d;
     h.ui.create3dpipe.setChecked(true);
     f.startx1 = 11, f.starty1 = 11, f.startx2 = 18, f.starty2 = 18;
     f.finishx1 = 171, f.finishy1 = 131, f.finishx2 = 178, f.finishy2 = 138;
     h.f.saveSnapshot(QStringLiteral("drawing1.bmp"));
     f.underpass.create3d_Click();
-    EXPECT_EQ(f.mazetype, 2);
-    EXPECT_EQ(f.mode, 1);
+    EXPECT_EQ(f.mazetype, MazeType::Maze3d);
+    EXPECT_EQ(f.mode, Mode::Making);
     EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(creating 3d-maze)"));
     EXPECT_EQ(f.pipefinishx1, 171);
     // Placing moved the ends onto the 3d-maze.
     f.startx1 = 21, f.startx2 = 28, f.finishx1 = 161, f.finishx2 = 168;
 
     f.clicklock = 0;
-    f.mode = 2;
+    f.mode = Mode::EndPoints;
     f.underpass.create3d_Click(); // the kind in hand
-    EXPECT_EQ(f.mode, 2);
+    EXPECT_EQ(f.mode, Mode::EndPoints);
     EXPECT_EQ(f.clicklock, 1);
 
     f.clicklock = 0;
     f.nopipe = 1;
     f.underpass.create3dpipe_Click();
-    EXPECT_EQ(f.mazetype, 2);
+    EXPECT_EQ(f.mazetype, MazeType::Maze3d);
     EXPECT_EQ(f.clicklock, 0);
 
     f.nopipe = 0;
     f.underpass.create3dpipe_Click();
-    EXPECT_EQ(f.mazetype, 1);
-    EXPECT_EQ(f.mode, 1);
+    EXPECT_EQ(f.mazetype, MazeType::Pipe3d);
+    EXPECT_EQ(f.mode, Mode::Making);
     EXPECT_EQ(f.startx1, 11);
     EXPECT_EQ(f.finishx1, 171);
     EXPECT_EQ(f.genx1, 11);
@@ -235,9 +235,9 @@ TEST(CreateConversion, APipeMazeTurnedIntoA3dMazeWhilePlacingIsFinished)
                                       s.fillbox(10, 10, s.width() - 11, s.height() - 11, navy);
                                   }};
         requestTunnelMaze(h, r)
-            .when([&h] { return h.f.mode == 2; }, [&h] { h.ui.create3d.trigger(); })
-            .when([&h] { return h.f.mode == 1; })
-            .when([&h] { return h.f.mode == 2; });
+            .when([&h] { return h.f.mode == Mode::EndPoints; }, [&h] { h.ui.create3d.trigger(); })
+            .when([&h] { return h.f.mode == Mode::Making; })
+            .when([&h] { return h.f.mode == Mode::EndPoints; });
         ASSERT_EQ(h.run(400'000), Harness::Outcome::ScriptDone) << "seed " << seed;
         const TunnelMazeRequest converted{2, false, 4, 1, 10, r.painter};
         const MazeReport report = checkSavedTunnelMaze(h, converted);
@@ -269,9 +269,9 @@ TEST(UserMaking, TheUserSteersBoth3dKindsWithTheArrowKeys)
         // a whole completion scan takes, as a user would.
         for (int step = 0; step < c.steps; ++step)
             h.when([&h, &c, step] {
-                 return h.f.mode == 1 && h.f.patuse != 1 && h.f.cellx1 == 11 + c.pitch * step;
+                 return h.f.mode == Mode::Making && h.f.patuse != 1 && h.f.cellx1 == 11 + c.pitch * step;
              }).when(afterPasses(h, 1000), [&h] { h.key(Qt::Key_Right); });
-        h.when([&h] { return h.f.mode == 2; });
+        h.when([&h] { return h.f.mode == Mode::EndPoints; });
         ASSERT_EQ(h.run(200'000), Harness::Outcome::ScriptDone) << "kind " << c.kind;
         EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(placing start and finish)"));
         const TunnelMazeRequest r{c.kind, false, 4, 1, 10, {}};
@@ -326,12 +326,12 @@ TEST(Settings3d, LevelsPathSizeAndLength)
 // underpasses. A 3d-maze always has short ones.
 TEST(Settings3d, LongUnderpassesStartWithTheNextPipeMaze)
 {
-    for (const int kind : {1, 2}) {
+    for (const int kind : {MazeType::Pipe3d, MazeType::Maze3d}) {
         Harness h(200, 150, 2);
         const TunnelMazeRequest r{kind, false, 4, 1, 10, navyBlock};
         int whileMaking = -1;
         requestTunnelMaze(h, r)
-            .when([&h] { return h.f.mode == 1 && h.ui.caption().contains(QLatin1String("creating")); },
+            .when([&h] { return h.f.mode == Mode::Making && h.ui.caption().contains(QLatin1String("creating")); },
                   [&h] { h.ui.pthin.trigger(); })
             .then([&] {
                 whileMaking = h.f.shortunderpass;
@@ -340,7 +340,7 @@ TEST(Settings3d, LongUnderpassesStartWithTheNextPipeMaze)
             .then([] {});
         ASSERT_EQ(h.run(2'000'000), Harness::Outcome::ScriptDone);
         EXPECT_EQ(whileMaking, 1);
-        EXPECT_EQ(h.f.shortunderpass, kind == 1 ? 0 : 1) << kind;
+        EXPECT_EQ(h.f.shortunderpass, kind == MazeType::Pipe3d ? 0 : 1) << kind;
     }
 }
 

@@ -34,11 +34,11 @@ TEST(Panels, OpeningHidesTheStageMenusAndClosingShowsThemByStage)
         int mode;
         bool rfinish, backtomaze, files, backtodrawing, sandf, solvemaze, patterns;
     } stages[] = {
-        {0, true, false, true, false, false, false, true},
-        {1, true, false, false, true, true, false, true},
-        {2, true, true, false, true, false, true, false},
-        {3, false, true, false, true, true, false, false},
-        {4, false, true, false, true, true, false, false},
+        {Mode::Drawing, true, false, true, false, false, false, true},
+        {Mode::Making, true, false, false, true, true, false, true},
+        {Mode::EndPoints, true, true, false, true, false, true, false},
+        {Mode::Solving, false, true, false, true, true, false, false},
+        {Mode::Solved, false, true, false, true, true, false, false},
     };
     for (const auto& s : stages) {
         SCOPED_TRACE(s.mode);
@@ -113,7 +113,7 @@ TEST(MenuRules, ThreeDSettingsFollowTheMazeKind)
     {
         int mazetype;
         bool threeD, length;
-    } kinds[] = {{0, false, false}, {2, true, false}, {1, true, true}};
+    } kinds[] = {{MazeType::Regular, false, false}, {MazeType::Maze3d, true, false}, {MazeType::Pipe3d, true, true}};
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.mazetype);
         Harness h;
@@ -138,31 +138,13 @@ TEST(MenuRules, TheTickedLevelFollowsTheDifficulty)
 {
     Harness h;
     Controls& ui = h.ui;
-    h.f.mazetype = 2;
+    h.f.mazetype = MazeType::Maze3d;
     const MenuItem* levels[] = {&ui.mode1, &ui.mode2, &ui.mode3, &ui.mode4, &ui.mode5, &ui.mode6};
     for (const int difficulty : {4, 1, 6, 2, 5, 3}) {
         h.f.difficulty = difficulty;
         h.f.app.settingsRule();
         for (int level = 1; level <= 6; ++level)
             EXPECT_EQ(levels[level - 1]->checked(), level == difficulty) << difficulty << " " << level;
-    }
-}
-
-TEST(MenuRules, PrintItemsAreOfferedOnlyWithoutABatchPanelOrEditor)
-{
-    const struct
-    {
-        int printtotal, panelwait, patedit;
-        bool offered;
-    } cases[] = {{0, 0, 0, true}, {3, 0, 0, false}, {0, 1, 0, false}, {0, 0, 2, false}};
-    for (const auto& c : cases) {
-        Harness h;
-        h.f.printtotal = c.printtotal;
-        h.f.panelwait = c.panelwait;
-        h.f.patedit = c.patedit;
-        h.f.app.printItemsRule();
-        EXPECT_EQ(h.ui.printwithsolutions.visible(), c.offered);
-        EXPECT_EQ(h.ui.printnosolutions.visible(), c.offered);
     }
 }
 

@@ -38,6 +38,11 @@ struct StripCase
     const char* byLevel; // T the maze goes on beyond the paths through a tunnel, H by hopping
 };
 
+void PrintTo(const StripCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class StripUnderPaths : public testing::TestWithParam<StripCase>
 {
 };
@@ -48,7 +53,7 @@ TEST_P(StripUnderPaths, TunnelsByLevel)
     for (int level = 1; level <= 6; ++level) {
         Harness h(200, 70, 3);
         const TunnelMazeRequest r{c.kind, false, level, 1, 10, strip(c.paths)};
-        requestTunnelMaze(h, r).when([&h] { return h.f.mode == 2; });
+        requestTunnelMaze(h, r).when([&h] { return h.f.mode == Mode::EndPoints; });
         ASSERT_EQ(h.run(200'000), Harness::Outcome::ScriptDone) << "level " << level;
         const MazeReport report = checkSavedTunnelMaze(h, r);
         EXPECT_EQ(report.tunnels, c.byLevel[level - 1] == 'T' ? 1 : 0)
@@ -60,9 +65,9 @@ TEST_P(StripUnderPaths, TunnelsByLevel)
 }
 
 const StripCase stripCases[] = {
-    {"ThreeDUnderOnePath", 2, {71}, "TTTTTT"},
-    {"ThreeDUnderTwoPathsSideBySide", 2, {71, 81}, "HHTTTT"},
-    {"PipeUnderOnePath", 1, {91}, "TTTTTT"},
+    {"ThreeDUnderOnePath", MazeType::Maze3d, {71}, "TTTTTT"},
+    {"ThreeDUnderTwoPathsSideBySide", MazeType::Maze3d, {71, 81}, "HHTTTT"},
+    {"PipeUnderOnePath", MazeType::Pipe3d, {91}, "TTTTTT"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pictures, StripUnderPaths, testing::ValuesIn(stripCases),
@@ -80,6 +85,11 @@ struct DiveCase
     std::vector<std::pair<int, Colour>> row;
 };
 
+void PrintTo(const DiveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Dive : public testing::TestWithParam<DiveCase>
 {
 };
@@ -88,8 +98,8 @@ TEST_P(Dive, PaintsAroundTheCrossedPath)
 {
     const DiveCase& c = GetParam();
     Harness h(200, 70, 3);
-    const TunnelMazeRequest r{c.kind, c.longTunnels, 4, 1, 10, strip(c.paths, c.kind == 1 ? 10 : 0)};
-    requestTunnelMaze(h, r).when([&h] { return h.f.mode == 2; });
+    const TunnelMazeRequest r{c.kind, c.longTunnels, 4, 1, 10, strip(c.paths, c.kind == MazeType::Pipe3d ? 10 : 0)};
+    requestTunnelMaze(h, r).when([&h] { return h.f.mode == Mode::EndPoints; });
     ASSERT_EQ(h.run(200'000), Harness::Outcome::ScriptDone);
     const QImage maze = h.picture(QStringLiteral("drawing3.bmp"));
     for (const auto& [x, colour] : c.row)
@@ -100,23 +110,23 @@ TEST_P(Dive, PaintsAroundTheCrossedPath)
 const DiveCase diveCases[] = {
     // Head 51, approach 61, path 71, landing 81, then 91: all joined but the path.
     {"ThreeD",
-     2,
+     MazeType::Maze3d,
      false,
      {71},
      {{60, white}, {68, white}, {69, navy}, {70, navy}, {71, white}, {79, navy}, {80, navy}, {81, white}, {90, white}}},
     {"ThreeDUnderTwoPaths",
-     2,
+     MazeType::Maze3d,
      false,
      {71, 81},
      {{68, white}, {69, navy}, {79, navy}, {89, navy}, {90, navy}, {91, white}, {100, white}}},
     // Pipes: head 71, approach connector 81, path cell 91, landing connector 101, then cell 111.
     {"PipeShort",
-     1,
+     MazeType::Pipe3d,
      false,
      {91},
      {{80, white}, {88, white}, {89, navy}, {90, navy}, {99, navy}, {100, navy}, {101, white}, {110, white}}},
     {"PipeLong",
-     1,
+     MazeType::Pipe3d,
      true,
      {91},
      {{80, white}, {88, white}, {89, white}, {90, navy}, {99, navy}, {100, white}, {101, white}, {110, white}}},
@@ -131,12 +141,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Dive, testing::ValuesIn(diveCases),
 TEST(DiveLanding, EndsWhereTheUnderpassTestLanded)
 {
     Harness h(200, 70, 3);
-    const TunnelMazeRequest r{2, false, 4, 1, 10, [](Surface& s) {
+    const TunnelMazeRequest r{MazeType::Maze3d, false, 4, 1, 10, [](Surface& s) {
                                   strip({71})(s);
                                   s.fillbox(110, 30, 189, 39, yellow);
                                   s.fillbox(101, 31, 104, 38, white);
                               }};
-    requestTunnelMaze(h, r).when([&h] { return h.f.mode == 2; });
+    requestTunnelMaze(h, r).when([&h] { return h.f.mode == Mode::EndPoints; });
     ASSERT_EQ(h.run(200'000), Harness::Outcome::ScriptDone);
     const QImage maze = h.picture(QStringLiteral("drawing3.bmp"));
     EXPECT_EQ(at(maze, 81, 35), white);
@@ -152,7 +162,7 @@ TEST(RefusedDive, LargePathsWatchTheSquareFirst)
 {
     for (const int pathsize : {1, 2}) {
         Harness h(200, 70, 3);
-        const TunnelMazeRequest r{2, false, 4, pathsize, 10, [](Surface& s) {
+        const TunnelMazeRequest r{MazeType::Maze3d, false, 4, pathsize, 10, [](Surface& s) {
                                       strip({})(s);
                                       s.fillbox(71, 31, 78, 38, white);
                                   }};
@@ -160,12 +170,12 @@ TEST(RefusedDive, LargePathsWatchTheSquareFirst)
         int markx = 0, marky = 0;
         requestTunnelMaze(h, r);
         h.when([&] {
-            if (h.f.mode == 1 && h.f.upwatch == 1 && (counts.empty() || counts.back() != h.f.upwatchcount)) {
+            if (h.f.mode == Mode::Making && h.f.upwatch == 1 && (counts.empty() || counts.back() != h.f.upwatchcount)) {
                 counts.push_back(h.f.upwatchcount);
                 markx = h.f.markx;
                 marky = h.f.marky;
             }
-            return h.f.mode == 2;
+            return h.f.mode == Mode::EndPoints;
         });
         ASSERT_EQ(h.run(200'000), Harness::Outcome::ScriptDone);
         if (pathsize == 1) {
@@ -185,7 +195,7 @@ TEST(PipeRecolouring, EachRegionKeepsItsPassageColour)
 {
     constexpr Colour black = 0x000000, red = 0x0000FF;
     Harness h(200, 70, 3);
-    const TunnelMazeRequest r{1,
+    const TunnelMazeRequest r{MazeType::Pipe3d,
                               false,
                               4,
                               1,
@@ -196,7 +206,7 @@ TEST(PipeRecolouring, EachRegionKeepsItsPassageColour)
                                   s.fillbox(100, 30, 189, 39, black);
                               },
                               [](Form& f) { f.maze(1) = red; }};
-    requestTunnelMaze(h, r).when([&h] { return h.f.mode == 2; });
+    requestTunnelMaze(h, r).when([&h] { return h.f.mode == Mode::EndPoints; });
     ASSERT_EQ(h.run(200'000), Harness::Outcome::ScriptDone);
     const QImage maze = h.picture(QStringLiteral("drawing3.bmp"));
     for (int x = 11; x < 180; x += 10)
@@ -224,7 +234,7 @@ struct HeadOnMap
     // Moving right: the step and the leading edge.
     void right()
     {
-        f.movecode = 2;
+        f.movecode = MoveCode::Right;
         f.movedx = 10;
         f.movedy = 0;
         f.edgex = int(f.cellx2);

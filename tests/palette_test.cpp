@@ -252,9 +252,9 @@ TEST(Palette, BackextraFollowsEntryThreeOnlyAfterTheDrawingPass)
         .then([&] {
             h.ui.Check(3).setValue(0);
             h.f.palette.rebuildslots(); // as the drawing turn does
-            h.f.mode = 1;
+            h.f.mode = Mode::Making;
         })
-        .when([&] { return h.f.mode == 0; })
+        .when([&] { return h.f.mode == Mode::Drawing; })
         .wait(3);
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(int(h.f.backextra), -5814440);
@@ -311,7 +311,7 @@ TEST(ColourEditor, OpensOverTheDrawingAndDoneBringsTheMenusBack)
         EXPECT_FALSE(c->visible()) << c->name;
     EXPECT_EQ(int(h.f.panelwait), 0);
     EXPECT_EQ(int(h.f.promptopen), 0);
-    EXPECT_EQ(h.f.mode, 0) << "the drawing loop goes on";
+    EXPECT_EQ(h.f.mode, Mode::Drawing) << "the drawing loop goes on";
 }
 
 TEST(ColourEditor, ALeftClickFlipsTheRoleByTheNextTurn)
@@ -559,7 +559,7 @@ TEST(MazeColourChooser, AMazeMadeAfterwardsIsDrawnInTheChosenColourInThatRegionO
         ui.cgenerate.trigger();
     });
     h.then([&] { ui.newmaze.trigger(); });
-    h.when([&] { return h.f.mode == 2; });
+    h.when([&] { return h.f.mode == Mode::EndPoints; });
     ASSERT_EQ(h.run(2'000'000), Harness::Outcome::ScriptDone);
 
     const QImage maze = h.picture(QStringLiteral("drawing3.bmp"));

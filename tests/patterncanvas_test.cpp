@@ -39,8 +39,8 @@ struct PatternCanvas
         f.lastx2 = int(f.cellx2);
         f.lasty2 = int(f.celly2);
         f.movecode = code;
-        f.movedx = code == 1 ? -5 : code == 2 ? 5 : 0;
-        f.movedy = code == 3 ? -5 : code == 4 ? 5 : 0;
+        f.movedx = code == MoveCode::Left ? -5 : code == MoveCode::Right ? 5 : 0;
+        f.movedy = code == MoveCode::Up ? -5 : code == MoveCode::Down ? 5 : 0;
         f.backok = backok;
         f.surface.fillbox(f.cellx1, f.celly1, f.cellx2, f.celly2, f.color(16));
     }
@@ -157,17 +157,17 @@ TEST(PatternCanvasMove, PlainMovesAndHops)
         int endsAt, rndcount;
         bool joined;
     } cases[] = {
-        {"ThreeDCarves", 2, 1, -1, 3, 1, true},
-        {"PipeCarvesToTheNextCell", 1, 1, -1, 4, 1, true},
-        {"ThreeDHopsOntoThePathAhead", 2, -1, 3, 3, 0, false},
-        {"ThreeDHopsOverASquareOntoAPath", 2, -1, 4, 4, 0, false},
-        {"PipeHopsToThePathAtTheNextCell", 1, -1, 4, 4, 0, false},
+        {"ThreeDCarves", MazeType::Maze3d, 1, -1, 3, 1, true},
+        {"PipeCarvesToTheNextCell", MazeType::Pipe3d, 1, -1, 4, 1, true},
+        {"ThreeDHopsOntoThePathAhead", MazeType::Maze3d, -1, 3, 3, 0, false},
+        {"ThreeDHopsOverASquareOntoAPath", MazeType::Maze3d, -1, 4, 4, 0, false},
+        {"PipeHopsToThePathAtTheNextCell", MazeType::Pipe3d, -1, 4, 4, 0, false},
     };
     for (const auto& c : cases) {
         PatternCanvas p(c.mazetype);
         if (c.pathAt >= 0)
             p.path(c.pathAt, 4, c.pathAt, 4);
-        p.square(2, 4, 2, c.backok);
+        p.square(2, 4, MoveCode::Right, c.backok);
         p.f.underpass.makeunderpasses();
         EXPECT_EQ(p.f.cellx1, PatternCanvas::x(c.endsAt)) << c.name;
         EXPECT_EQ(p.f.celly1, PatternCanvas::x(4)) << c.name;
@@ -180,9 +180,9 @@ TEST(PatternCanvasMove, PlainMovesAndHops)
 
 TEST(PatternCanvasMove, NoPlainMoveAlongsideALoosePath)
 {
-    PatternCanvas p(2);
+    PatternCanvas p(MazeType::Maze3d);
     p.path(3, 3, 3, 3); // above the cell ahead, joined to nothing
-    p.square(2, 4, 2, 1);
+    p.square(2, 4, MoveCode::Right, 1);
     p.f.underpass.makeunderpasses();
     EXPECT_EQ(p.f.cellx1, PatternCanvas::x(2));
     EXPECT_EQ(p.f.upwatch, 0);
@@ -192,11 +192,11 @@ TEST(PatternCanvasMove, NoPlainMoveAlongsideALoosePath)
 // recorded once in the pattern file, drawn as a tunnel, and the square ends after the landing.
 TEST(PatternCanvasMove, AnUnderpassIsDrawnAndRecorded)
 {
-    for (const int mazetype : {2, 1}) {
+    for (const int mazetype : {MazeType::Maze3d, MazeType::Pipe3d}) {
         PatternCanvas p(mazetype);
         const int pathColumn = 4;
         p.path(pathColumn, 2, pathColumn, 6);
-        p.square(pathColumn - 2, 4, 2, 1);
+        p.square(pathColumn - 2, 4, MoveCode::Right, 1);
         ASSERT_TRUE(p.f.io.openOutput(1, QStringLiteral("3dRight.pt")));
         p.f.patlive = 1;
         p.f.underpass.makeunderpasses();
@@ -220,9 +220,9 @@ TEST(PatternCanvasMove, AnUnderpassIsDrawnAndRecorded)
 TEST(PatternCanvasMove, ARefusedUnderpassStartsTheWatch)
 {
     {
-        PatternCanvas p(2);
+        PatternCanvas p(MazeType::Maze3d);
         p.path(4, 4, 4, 4); // joined to nothing
-        p.square(2, 4, 2, 1);
+        p.square(2, 4, MoveCode::Right, 1);
         p.f.underpass.makeunderpasses();
         EXPECT_EQ(p.f.cellx1, PatternCanvas::x(2));
         EXPECT_EQ(p.f.upwatch, 1);
@@ -232,10 +232,10 @@ TEST(PatternCanvasMove, ARefusedUnderpassStartsTheWatch)
     }
     {
         // Beyond the path a stretch of no class reaches the right edge of the surface.
-        PatternCanvas p(2);
+        PatternCanvas p(MazeType::Maze3d);
         p.path(4, 2, 4, 6);
         p.f.surface.fillbox(PatternCanvas::x(5), 15, p.f.surface.width() - 1, 64, p.f.color(1));
-        p.square(2, 4, 2, 1);
+        p.square(2, 4, MoveCode::Right, 1);
         p.f.underpass.makeunderpasses();
         EXPECT_EQ(p.f.cellx1, PatternCanvas::x(2));
         EXPECT_EQ(p.f.upwatch, 1);

@@ -104,10 +104,10 @@ TEST(Rotation, MakeIdenticalTurnsTheEditedPatternOntoTheOtherThree)
         int source;
         QByteArray left, right, up, down; // the source's own entry is left empty
     } turns[] = {
-        {1, {}, opposite, clockwise, anticlockwise},
-        {2, opposite, {}, anticlockwise, clockwise},
-        {3, anticlockwise, clockwise, {}, opposite},
-        {4, clockwise, anticlockwise, opposite, {}},
+        {MoveCode::Left, {}, opposite, clockwise, anticlockwise},
+        {MoveCode::Right, opposite, {}, anticlockwise, clockwise},
+        {MoveCode::Up, anticlockwise, clockwise, {}, opposite},
+        {MoveCode::Down, clockwise, anticlockwise, opposite, {}},
     };
     for (const auto& t : turns) {
         SCOPED_TRACE(t.source);
@@ -121,7 +121,7 @@ TEST(Rotation, MakeIdenticalTurnsTheEditedPatternOntoTheOtherThree)
         const QByteArray expected[4] = {t.left, t.right, t.up, t.down};
         for (int d = 1; d <= 4; ++d)
             EXPECT_EQ(h.contents(regularFiles[d - 1]), d == t.source ? source : expected[d - 1]) << d;
-        EXPECT_EQ(int(h.f.mode), 0) << "no editor runs, so no new pass is asked for";
+        EXPECT_EQ(int(h.f.mode), Mode::Drawing) << "no editor runs, so no new pass is asked for";
         EXPECT_EQ(int(h.f.movecode), 9999);
     }
 }
@@ -130,7 +130,7 @@ TEST(Rotation, AnEmptyPatternGivesEmptyCopies)
 {
     Harness h(200, 150);
     writeFile(h, QStringLiteral("down.pt"), "9999,88\r\n");
-    h.f.patedit = 4;
+    h.f.patedit = MoveCode::Down;
     h.f.patterns.makeidentical_Click();
     for (const QString& file : {regularFiles[0], regularFiles[1], regularFiles[2]})
         EXPECT_EQ(h.contents(file), QByteArray("9999,88\r\n")) << file.toStdString();
@@ -150,7 +150,7 @@ TEST(PatternEditor, EditingUpThenMakingIdenticalRotatesAndLeavesTheWindowAsItWas
         menus = menuStates(h.ui);
         h.ui.uppattern.trigger();
     });
-    h.when([&h] { return h.f.mode == -1; }, [&h] { h.key(Qt::Key_Left); })
+    h.when([&h] { return h.f.mode == Mode::PatternEditor; }, [&h] { h.key(Qt::Key_Left); })
         .then([&h] { h.key(Qt::Key_Left); })
         .then([&h] {
             EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(Editing '2d-maze' patterns)"));
@@ -158,8 +158,8 @@ TEST(PatternEditor, EditingUpThenMakingIdenticalRotatesAndLeavesTheWindowAsItWas
             EXPECT_TRUE(h.ui.exitpattern.visible() && h.ui.keyspattern.visible());
             h.ui.makeidentical.trigger();
         })
-        .when([&h] { return h.f.mode == -1; }, [&h] { h.ui.exitpattern.trigger(); })
-        .when([&h] { return h.f.mode == 0 && h.f.patedit == 0; })
+        .when([&h] { return h.f.mode == Mode::PatternEditor; }, [&h] { h.ui.exitpattern.trigger(); })
+        .when([&h] { return h.f.mode == Mode::Drawing && h.f.patedit == 0; })
         .wait(4);
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
 
@@ -185,16 +185,16 @@ TEST(PatternEditor, OpenedWhileMakingGivesTheMazeBack)
     std::map<std::string, std::string> menus;
     Var cellx1;
     h.begin().then([&h] { paintPicture(h.surface); }).then([&h] { h.ui.newmaze.trigger(); });
-    h.when([&h] { return h.f.mode == 1; }, [&h] { h.key(Qt::Key_Right); }).wait(6).then([&] {
+    h.when([&h] { return h.f.mode == Mode::Making; }, [&h] { h.key(Qt::Key_Right); }).wait(6).then([&] {
         before = h.surface.windowImage();
         caption = h.ui.caption();
         menus = menuStates(h.ui);
         cellx1 = h.f.cellx1;
         h.ui.downpattern.trigger();
     });
-    h.when([&h] { return h.f.mode == -1; }, [&h] { h.key(Qt::Key_Left); })
+    h.when([&h] { return h.f.mode == Mode::PatternEditor; }, [&h] { h.key(Qt::Key_Left); })
         .then([&h] { h.ui.exitpattern.trigger(); })
-        .when([&h] { return h.f.mode == 1 && h.f.patedit == 0; })
+        .when([&h] { return h.f.mode == Mode::Making && h.f.patedit == 0; })
         .wait(6)
         .then([&] {
             EXPECT_EQ(h.ui.caption(), caption);
@@ -206,7 +206,7 @@ TEST(PatternEditor, OpenedWhileMakingGivesTheMazeBack)
         .wait(6);
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(h.contents(QStringLiteral("down.pt")), codeLines({4, 1}));
-    EXPECT_EQ(int(h.f.mode), 1);
+    EXPECT_EQ(int(h.f.mode), Mode::Making);
     EXPECT_EQ(menuChanges(menus, menuStates(h.ui)), "create3dpipe: hidden,disabled > shown,disabled; ");
 }
 
@@ -217,7 +217,7 @@ TEST(PatternEditor, RecordsTheMovesMadeAndReplaysThemAsDrawn)
     Harness h(160, 120);
     QImage live;
     h.begin().then([&h] { h.ui.editpatterns.trigger(); });
-    h.when([&h] { return h.f.mode == -1; },
+    h.when([&h] { return h.f.mode == Mode::PatternEditor; },
            [&h] {
                // The stored one step left is replayed as a corridor from the start cell.
                EXPECT_EQ(int(h.f.cellx1), 65);
@@ -235,7 +235,8 @@ TEST(PatternEditor, RecordsTheMovesMadeAndReplaysThemAsDrawn)
         live = h.surface.windowImage();
         h.ui.downpattern.trigger();
     });
-    h.when([&h] { return h.f.patedit == 4 && h.f.mode == -1; }, [&h] { h.ui.editpatterns.trigger(); }).wait(3);
+    h.when([&h] { return h.f.patedit == 4 && h.f.mode == Mode::PatternEditor; }, [&h] { h.ui.editpatterns.trigger(); })
+        .wait(3);
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
 
     // At the top edge the walls beyond the surface close the sides: the square is in a dead end.
@@ -251,20 +252,22 @@ TEST(PatternEditor, ResetsRedrawTheEditedPattern)
     Harness h(640, 480);
     Var startx;
     h.begin().then([&h] { h.ui.uppattern.trigger(); });
-    h.when([&h] { return h.f.mode == -1; },
+    h.when([&h] { return h.f.mode == Mode::PatternEditor; },
            [&] {
                startx = h.f.cellx1;
                h.key(Qt::Key_Up);
            });
     h.then([&h] { h.key(Qt::Key_Left); }).then([&h] { h.ui.resetpattern.trigger(); });
-    h.when([&h] { return h.f.mode == -1; },
+    h.when([&h] { return h.f.mode == Mode::PatternEditor; },
            [&] {
                // One step up from the start again, on a fresh canvas.
                EXPECT_EQ(h.f.cellx1, startx);
                EXPECT_EQ(h.surface.point(startx - 5, h.f.celly1), navy);
                h.ui.resetpatterns.trigger();
            });
-    h.when([&h] { return h.f.mode == -1; }, [&h] { h.ui.exitpattern.trigger(); }).when([&h] { return h.f.mode == 0; });
+    h.when([&h] { return h.f.mode == Mode::PatternEditor; }, [&h] { h.ui.exitpattern.trigger(); }).when([&h] {
+        return h.f.mode == Mode::Drawing;
+    });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(h.contents(QStringLiteral("up.pt")), codeLines({3}));
     EXPECT_EQ(h.contents(QStringLiteral("Left.pt")), QByteArray("1,9999,88\r\n"));
@@ -284,7 +287,9 @@ TEST(PatternEditor, ThePictureSurvivesAnUnwritableSnapshot)
         before = h.surface.windowImage();
         h.ui.editpatterns.trigger();
     });
-    h.when([&h] { return h.f.mode == -1; }, [&h] { h.ui.exitpattern.trigger(); }).when([&h] { return h.f.mode == 0; });
+    h.when([&h] { return h.f.mode == Mode::PatternEditor; }, [&h] { h.ui.exitpattern.trigger(); }).when([&h] {
+        return h.f.mode == Mode::Drawing;
+    });
     h.wait(3);
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_TRUE(h.surface.windowImage() == before);
@@ -296,12 +301,12 @@ TEST(PatternEditor, QuitToMainMenuLeavesTheFileToTheTitle)
 {
     Harness h(200, 150);
     h.begin().then([&h] { h.ui.editpatterns.trigger(); });
-    h.when([&h] { return h.f.mode == -1; }, [&h] { h.key(Qt::Key_Up); })
+    h.when([&h] { return h.f.mode == Mode::PatternEditor; }, [&h] { h.key(Qt::Key_Up); })
         .then([&h] {
             EXPECT_EQ(h.contents(QStringLiteral("Left.pt")), QByteArray("1\r\n3\r\n"));
             h.ui.quit2.trigger();
         })
-        .when([&h] { return h.f.mode == -5; });
+        .when([&h] { return h.f.mode == Mode::Title; });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(h.contents(QStringLiteral("Left.pt")), QByteArray("1,9999,88\r\n"));
     EXPECT_EQ(int(h.f.patedit), 0);
@@ -313,14 +318,15 @@ TEST(RandomPatterns, ARunInTheEditorStopsAtItsSize)
 {
     Harness h(640, 480);
     h.begin().then([&h] { h.ui.rightpattern.trigger(); });
-    h.when([&h] { return h.f.mode == -1; }, [&h] { h.ui.crpattern.trigger(); })
-        .when([&h] { return h.f.mode == -1 && h.f.rndrun == 1; }, [&h] { EXPECT_EQ(int(h.f.rndmax), 5); })
+    h.when([&h] { return h.f.mode == Mode::PatternEditor; }, [&h] { h.ui.crpattern.trigger(); })
+        .when([&h] { return h.f.mode == Mode::PatternEditor && h.f.rndrun == 1; },
+              [&h] { EXPECT_EQ(int(h.f.rndmax), 5); })
         .when([&h] { return h.f.rndrun == 0; },
               [&h] {
                   EXPECT_EQ(int(h.f.rndcount), 4);
                   h.ui.exitpattern.trigger();
               })
-        .when([&h] { return h.f.mode == 0; });
+        .when([&h] { return h.f.mode == Mode::Drawing; });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     const std::vector<int> codes = codesOf(h.contents(QStringLiteral("Right.pt")));
     ASSERT_FALSE(codes.empty());
@@ -338,10 +344,10 @@ TEST(RandomPatterns, AnInterruptedRunGivesTheUsersSizeBack)
         h.f.rndany = 1;
         h.ui.editpatterns.trigger();
     });
-    h.when([&h] { return h.f.mode == -1; }, [&h] { h.ui.crpattern.trigger(); })
+    h.when([&h] { return h.f.mode == Mode::PatternEditor; }, [&h] { h.ui.crpattern.trigger(); })
         .then([&h] { h.ui.crpattern.trigger(); })
         .then([&h] { h.ui.exitpattern.trigger(); })
-        .when([&h] { return h.f.mode == 0 && h.f.patedit == 0; })
+        .when([&h] { return h.f.mode == Mode::Drawing && h.f.patedit == 0; })
         .wait(2);
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(int(h.f.rndmax), 50);
@@ -356,7 +362,8 @@ TEST(RandomPatterns, TheMakerWritesAPatternOfItsSizeAndPutsEverythingBack)
         int mazetype;
         double rndmax;
         int cells; // 0: not judged
-    } cases[] = {{0, 5, 6}, {0, 1, 2}, {2, 5, 0}, {1, 5, 0}};
+    } cases[] = {
+        {MazeType::Regular, 5, 6}, {MazeType::Regular, 1, 2}, {MazeType::Maze3d, 5, 0}, {MazeType::Pipe3d, 5, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mazetype << " " << c.rndmax);
         Harness h(640, 480);
@@ -371,9 +378,9 @@ TEST(RandomPatterns, TheMakerWritesAPatternOfItsSizeAndPutsEverythingBack)
             f.difficulty = 3;
             f.cellx1 = 40;
             f.lastx1 = 30;
-            f.patedit = 1;
+            f.patedit = MoveCode::Left;
             f.patterns.editrandompat();
-            EXPECT_EQ(int(f.mode), 1);
+            EXPECT_EQ(int(f.mode), Mode::Making);
             EXPECT_EQ(int(f.patedit), 0);
             EXPECT_EQ(int(f.rndcount), 0);
             EXPECT_EQ(f.rndmax.value(), c.rndmax);
@@ -384,7 +391,7 @@ TEST(RandomPatterns, TheMakerWritesAPatternOfItsSizeAndPutsEverythingBack)
             EXPECT_EQ(int(f.cellx1), 40);
             EXPECT_EQ(int(f.lastx1), 30);
             EXPECT_TRUE(h.surface.persistentImage() == before);
-            const std::vector<int> codes = codesOf(h.contents(Patterns::patternfile(c.mazetype, 1)));
+            const std::vector<int> codes = codesOf(h.contents(Patterns::patternfile(c.mazetype, MoveCode::Left)));
             ASSERT_FALSE(codes.empty());
             EXPECT_EQ(codes.front(), 1);
             if (c.cells) {
@@ -398,17 +405,17 @@ TEST(RandomPatterns, TheMakerWritesAPatternOfItsSizeAndPutsEverythingBack)
 // A canvas too small for the size: the walk ends with what it has.
 TEST(RandomPatterns, TheMakerEndsWhenTheCanvasCannotHoldTheSize)
 {
-    for (int mazetype : {0, 1, 2}) {
+    for (int mazetype : {MazeType::Regular, MazeType::Pipe3d, MazeType::Maze3d}) {
         SCOPED_TRACE(mazetype);
         Harness h(30, 30);
         h.begin().then([&h, mazetype] {
             h.f.mazetype = mazetype;
             h.f.rndmax = 99;
-            h.f.patedit = 1;
+            h.f.patedit = MoveCode::Left;
             h.f.patterns.editrandompat();
-            EXPECT_EQ(int(h.f.mode), 1);
+            EXPECT_EQ(int(h.f.mode), Mode::Making);
             EXPECT_EQ(int(h.f.rndmax), 99);
-            EXPECT_FALSE(codesOf(h.contents(Patterns::patternfile(mazetype, 1))).empty()) << "ended";
+            EXPECT_FALSE(codesOf(h.contents(Patterns::patternfile(mazetype, MoveCode::Left))).empty()) << "ended";
         });
         ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     }
@@ -461,13 +468,13 @@ TEST(RandomPatterns, EveryMazeOfAPrintBatchGetsFreshIdenticalPatterns)
     });
     h.then([&h] { h.ui.newmaze.trigger(); });
     for (int k = 0; k < 3; ++k)
-        h.when([&h, k] { return h.f.mode == 1 && h.f.printcount == k; },
+        h.when([&h, k] { return h.f.mode == Mode::Making && h.f.printcount == k; },
                [&h, &patterns, k] {
                    patterns.push_back(identicalPatterns(h));
                    if (k > 0)
                        expectGoodMaze(h);
                });
-    h.when([&h] { return h.f.mode == 2 && h.f.printkind == 0; }, [&h] { expectGoodMaze(h); });
+    h.when([&h] { return h.f.mode == Mode::EndPoints && h.f.printkind == 0; }, [&h] { expectGoodMaze(h); });
     ASSERT_EQ(h.run(4'000'000), Harness::Outcome::ScriptDone);
     ASSERT_EQ(patterns.size(), 3u);
     EXPECT_EQ(h.platform.printed.size(), 3u);
@@ -521,6 +528,11 @@ struct SetCase
     const char* set;
     std::vector<std::vector<int>> patterns; // empty: refused
 };
+
+void PrintTo(const SetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SetLoading : public ::testing::TestWithParam<SetCase>
 {
@@ -587,13 +599,13 @@ TEST(PatternSets, TypedNamesAndExtensionsByMazeKind)
         int mazetype;
         const char* typed;
         const char* file;
-    } cases[] = {{0, "abc", "abc.pat"},
-                 {0, "  abc", "abc.pat"},
-                 {0, "abc.pat", "abc.pat"},
-                 {0, "abc.xyz.pat", "abc.pat"},
-                 {0, "", ".pat"},
-                 {2, "abc", "abc.3d-pat"},
-                 {1, "abc.3d-pat", "abc.3d-pipe-pat"}};
+    } cases[] = {{MazeType::Regular, "abc", "abc.pat"},
+                 {MazeType::Regular, "  abc", "abc.pat"},
+                 {MazeType::Regular, "abc.pat", "abc.pat"},
+                 {MazeType::Regular, "abc.xyz.pat", "abc.pat"},
+                 {MazeType::Regular, "", ".pat"},
+                 {MazeType::Maze3d, "abc", "abc.3d-pat"},
+                 {MazeType::Pipe3d, "abc.3d-pat", "abc.3d-pipe-pat"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         Harness h(200, 150);
@@ -618,7 +630,7 @@ TEST(PatternSets, NamesAreNeverPathsAndASetOfAnotherKindIsNotFound)
     answerSetPrompt(h, h.ui.savepatterns, h.ui.Text5, QStringLiteral("sub/abc"));
     answerSetPrompt(h, h.ui.savepatterns, h.ui.Text5, QStringLiteral("a\\b"));
     answerSetPrompt(h, h.ui.loadpatterns, h.ui.Text6, QStringLiteral("/tmp/abc"));
-    h.then([&h] { h.f.mazetype = 2; });
+    h.then([&h] { h.f.mazetype = MazeType::Maze3d; });
     answerSetPrompt(h, h.ui.loadpatterns, h.ui.Text6, QStringLiteral("abc"));
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(h.platform.messages,
@@ -722,7 +734,7 @@ TEST(PatternSets, SavingAndLoadingInsideTheEditor)
     h.begin().then(
         [&h] { writeFile(h, QStringLiteral("s.pat"), "3\r\n9999,88\r\n9999,88\r\n9999,88\r\n9999,88\r\n"); });
     h.then([&h] { h.ui.editpatterns.trigger(); });
-    h.when([&h] { return h.f.mode == -1; }, [&h] { h.key(Qt::Key_Down); });
+    h.when([&h] { return h.f.mode == Mode::PatternEditor; }, [&h] { h.key(Qt::Key_Down); });
     answerSetPrompt(h, h.ui.savepatterns, h.ui.Text5, QStringLiteral("e"));
     h.then([&h] {
         EXPECT_EQ(h.contents(QStringLiteral("e.pat")).left(8), QByteArray("1\r\n4\r\n99"));
@@ -730,10 +742,12 @@ TEST(PatternSets, SavingAndLoadingInsideTheEditor)
         EXPECT_FALSE(h.ui.newmaze.visible() || h.ui.printfff.visible());
         EXPECT_TRUE(h.ui.exitpattern.visible() && h.ui.crpattern.visible());
     });
-    h.when([&h] { return h.f.mode == -1; }, [&h] { h.key(Qt::Key_Down); });
+    h.when([&h] { return h.f.mode == Mode::PatternEditor; }, [&h] { h.key(Qt::Key_Down); });
     answerSetPrompt(h, h.ui.loadpatterns, h.ui.Text6, QStringLiteral("s"));
-    h.when([&h] { return h.f.mode == -1; }, [&h] { h.key(Qt::Key_Left); }).then([&h] { h.ui.exitpattern.trigger(); });
-    h.when([&h] { return h.f.mode == 0; }).wait(2);
+    h.when([&h] { return h.f.mode == Mode::PatternEditor; }, [&h] { h.key(Qt::Key_Left); }).then([&h] {
+        h.ui.exitpattern.trigger();
+    });
+    h.when([&h] { return h.f.mode == Mode::Drawing; }).wait(2);
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(h.contents(QStringLiteral("Left.pt")), codeLines({3, 1}));
     EXPECT_EQ(h.contents(QStringLiteral("Right.pt")), codeLines({}));
@@ -872,6 +886,11 @@ struct DeadEnd
     bool recorded;
 };
 
+void PrintTo(const DeadEnd& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class DeadEndRule : public ::testing::TestWithParam<DeadEnd>
 {
 };
@@ -894,7 +913,7 @@ TEST_P(DeadEndRule, ClosedOnFourSidesTurnsToWandering)
     f.celly1 = c.y1;
     f.cellx2 = c.x1 + 3;
     f.celly2 = c.y1 + 3;
-    f.movecode = 0;
+    f.movecode = MoveCode::None;
     f.backok = 1;
     f.patreplayed = c.replayed;
     f.io.openOutput(1, QStringLiteral("t.pt"));
@@ -906,10 +925,10 @@ TEST_P(DeadEndRule, ClosedOnFourSidesTurnsToWandering)
 }
 
 const DeadEnd deadEnds[] = {
-    {"ClosedByPath", 0, 15, 15, {{10, 15}, {20, 15}, {15, 10}, {15, 20}}, 1, true, true},
-    {"ReplayedRecordsNothing", 0, 15, 15, {{10, 15}, {20, 15}, {15, 10}, {15, 20}}, 0, true, false},
-    {"OneSideOpen", 0, 15, 15, {{10, 15}, {20, 15}, {15, 10}}, 1, false, false},
-    {"BeyondTheSurfaceIsOutside", 0, 1, 1, {{6, 1}, {1, 6}}, 1, true, true},
+    {"ClosedByPath", MazeType::Regular, 15, 15, {{10, 15}, {20, 15}, {15, 10}, {15, 20}}, 1, true, true},
+    {"ReplayedRecordsNothing", MazeType::Regular, 15, 15, {{10, 15}, {20, 15}, {15, 10}, {15, 20}}, 0, true, false},
+    {"OneSideOpen", MazeType::Regular, 15, 15, {{10, 15}, {20, 15}, {15, 10}}, 1, false, false},
+    {"BeyondTheSurfaceIsOutside", MazeType::Regular, 1, 1, {{6, 1}, {1, 6}}, 1, true, true},
     // A path cell beside the open side's cell, joined to nothing, closes it for 3d-mazes only.
     {"DiagonalPathCloses3d", 2, 15, 15, {{20, 15}, {15, 10}, {15, 20}, {10, 10}}, 1, true, true},
     {"DiagonalPathLeaves2d", 0, 15, 15, {{20, 15}, {15, 10}, {15, 20}, {10, 10}}, 1, false, false},

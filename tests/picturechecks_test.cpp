@@ -30,7 +30,7 @@ void drawAndAskForAMaze(Harness& h, std::initializer_list<std::pair<int, int>> c
             s.pset(p.x, p.y, p.c);
         s.setPersistent(false);
     });
-    h.then([&h] { h.f.mode = 1; });
+    h.then([&h] { h.f.mode = Mode::Making; });
 }
 
 TEST(PictureChecks, TwoFreeCellsGoBackToDrawingSilently)
@@ -39,7 +39,7 @@ TEST(PictureChecks, TwoFreeCellsGoBackToDrawingSilently)
     Form& f = h.f;
     h.begin();
     drawAndAskForAMaze(h, {{30, 30}, {60, 60}});
-    h.when([&f] { return f.mode == 0; });
+    h.when([&f] { return f.mode == Mode::Drawing; });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_FALSE(QFile::exists(QStringLiteral("drawing1.bmp")));
     EXPECT_FALSE(QFile::exists(QStringLiteral("drawing1b.bmp")));
@@ -84,7 +84,7 @@ TEST(PictureChecks, ThreeFreeCellsAreAcceptedWithTheirDefaultEnds)
     EXPECT_EQ(int(f.maxx), 190);
     EXPECT_EQ(int(f.maxy), 140);
     EXPECT_EQ(int(f.nopipe), 0) << "the pipe command is not offered, so no count is made";
-    EXPECT_EQ(int(f.mode), 1);
+    EXPECT_EQ(int(f.mode), Mode::Making);
 }
 
 TEST(PictureChecks, BlankBackgroundCanvasIsRejectedItsColourMadeABorder)
@@ -97,8 +97,8 @@ TEST(PictureChecks, BlankBackgroundCanvasIsRejectedItsColourMadeABorder)
         h.surface.fillbox(0, 0, 199, 149, navy);
         h.surface.setPersistent(false);
     });
-    h.then([&f] { f.mode = 1; });
-    h.when([&f] { return f.mode == 0; });
+    h.then([&f] { f.mode = Mode::Making; });
+    h.when([&f] { return f.mode == Mode::Drawing; });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(h.ui.Check(2).value(), 0);
     EXPECT_EQ(f.border(2), navy);

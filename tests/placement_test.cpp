@@ -30,7 +30,7 @@ protected:
         h.beginPalette();
         h.surface.setPersistent(true);
         h.surface.fillbox(0, 0, 199, 149, navy);
-        grid(10, 0);
+        grid(10, MazeType::Regular);
     }
 
     void grid(int wall, int mazetype)
@@ -38,7 +38,7 @@ protected:
         f.mazetype = mazetype;
         f.cellw = wall;
         f.cellh = wall;
-        f.stepx = mazetype == 1 ? 2 * wall : wall;
+        f.stepx = mazetype == MazeType::Pipe3d ? 2 * wall : wall;
         f.stepy = f.stepx;
         f.maxx = int(f.cellw);
         while (f.maxx + f.stepx <= 200 - f.stepx)
@@ -79,10 +79,11 @@ TEST_F(Placement, DefaultsOnAnAllFreeDrawingByWallSizeAndKind)
     };
     // The regular finish lies one column left of the last (x 190 for wall 10, 195 for wall 5);
     // the pipe finish in the last pipe column (170), the strip below the grid being off the surface.
-    for (const Case& c :
-         {Case{10, 0, {11, 11, 18, 18}, {181, 141, 188, 148}}, Case{10, 2, {11, 11, 18, 18}, {181, 141, 188, 148}},
-          Case{5, 0, {6, 6, 8, 8}, {191, 146, 193, 148}}, Case{10, 1, {11, 11, 18, 18}, {171, 131, 178, 138}},
-          Case{50, 0, {51, 51, 98, 98}, {101, 101, 148, 148}}}) {
+    for (const Case& c : {Case{10, MazeType::Regular, {11, 11, 18, 18}, {181, 141, 188, 148}},
+                          Case{10, MazeType::Maze3d, {11, 11, 18, 18}, {181, 141, 188, 148}},
+                          Case{5, MazeType::Regular, {6, 6, 8, 8}, {191, 146, 193, 148}},
+                          Case{10, MazeType::Pipe3d, {11, 11, 18, 18}, {171, 131, 178, 138}},
+                          Case{50, MazeType::Regular, {51, 51, 98, 98}, {101, 101, 148, 148}}}) {
         grid(c.wall, c.mazetype);
         setStart({0, 0, -5, -5});
         setFinish({0, 0, -3, -3});
@@ -198,7 +199,7 @@ TEST(PipePlacement, FinishCanLandInAFreeStripBelowTheGrid)
     t.palette.beginpalette();
     tall.surface.setPersistent(true);
     tall.surface.fillbox(0, 0, 199, 159, navy);
-    t.mazetype = 1;
+    t.mazetype = MazeType::Pipe3d;
     t.cellw = 10;
     t.cellh = 10;
     t.stepx = 20;
@@ -267,7 +268,7 @@ TEST_F(Settling, RegularMazeFallsBackToDeadEndHeadOrScan)
 
 TEST_F(Settling, ThreeDMazeEndPointsMoveToTheFirstNeighbourOnTheMaze)
 {
-    f.mazetype = 2;
+    f.mazetype = MazeType::Maze3d;
     // The finish's corner one cell below the corridor: up-right is tried before up.
     setFinish({51, 61, 58, 68});
     // The start's corner one cell above: down-left is tried before down.

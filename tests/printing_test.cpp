@@ -77,12 +77,12 @@ TEST(PrintBatch, WithAnswersPrintsEachMazeTwice)
     h.begin();
     drawPicture(h);
     askForBatch(h, h.ui.printwithsolutions, QStringLiteral("2"));
-    h.then([&h] { h.f.mode = 1; });
+    h.then([&h] { h.f.mode = Mode::Making; });
     for (unsigned seed : {1u, 2u, 3u}) {
         makeFixtureMaze(h, 10, seed);
         h.platform.script.back().condition = recording(h.platform.script.back().condition);
     }
-    h.when(recording([&h] { return h.f.mode == 2 && h.f.printkind == 0; }));
+    h.when(recording([&h] { return h.f.mode == Mode::EndPoints && h.f.printkind == 0; }));
     h.then({}); // one placing pass with the batch over
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
 
@@ -111,10 +111,10 @@ TEST(PrintBatch, WithoutAnswersPrintsEachMazeOnce)
     h.begin();
     drawPicture(h);
     askForBatch(h, h.ui.printnosolutions, QStringLiteral("3"));
-    h.then([&h] { h.f.mode = 1; });
+    h.then([&h] { h.f.mode = Mode::Making; });
     for (unsigned seed : {1u, 2u, 3u, 4u})
         makeFixtureMaze(h, 10, seed);
-    h.when([&h] { return h.f.mode == 2 && h.f.printkind == 0; });
+    h.when([&h] { return h.f.mode == Mode::EndPoints && h.f.printkind == 0; });
     h.then({});
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     ASSERT_EQ(h.platform.printed.size(), 3u);
@@ -150,7 +150,7 @@ TEST(PrintBatch, RunsUnattendedWithoutAPrinter)
             const QString caption = h.ui.printing.caption();
             if (h.ui.printing.visible() && (captions.isEmpty() || captions.back() != caption))
                 captions << caption;
-            return h.f.printkind == 0 && h.f.mode == 2;
+            return h.f.printkind == 0 && h.f.mode == Mode::EndPoints;
         });
         h.then({}); // one placing turn with the batch over
         ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone) << c.count;
@@ -182,16 +182,16 @@ TEST(PrintBatch, AFailedPageStopsTheBatch)
     h.begin();
     drawPicture(h);
     askForBatch(h, h.ui.printnosolutions, QStringLiteral("3"));
-    h.then([&h] { h.f.mode = 1; });
+    h.then([&h] { h.f.mode = Mode::Making; });
     makeFixtureMaze(h, 10, 1);
-    h.when([&h] { return h.f.mode == 2 && !h.platform.messages.isEmpty(); });
+    h.when([&h] { return h.f.mode == Mode::EndPoints && !h.platform.messages.isEmpty(); });
     h.then({});
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(h.f.printcount, 0);
     EXPECT_EQ(h.f.printkind, 0);
     EXPECT_EQ(h.f.printtotal, 0);
     EXPECT_EQ(h.f.mazeprinted, 0);
-    EXPECT_EQ(h.f.mode, 2);
+    EXPECT_EQ(h.f.mode, Mode::EndPoints);
     EXPECT_EQ(h.platform.messages.size(), 1);
     EXPECT_TRUE(h.platform.messages[0].startsWith(QStringLiteral("Error: ")));
     EXPECT_FALSE(h.ui.stopallprintings.visible());
@@ -205,16 +205,16 @@ TEST(PrintBatch, AFailedAnswerPageStopsTheBatch)
     h.begin();
     drawPicture(h);
     askForBatch(h, h.ui.printwithsolutions, QStringLiteral("2"));
-    h.then([&h] { h.f.mode = 1; });
+    h.then([&h] { h.f.mode = Mode::Making; });
     makeFixtureMaze(h, 10, 1);
-    h.when([&h] { return h.f.mode == 3; }, [&h] { h.platform.printFails = true; });
-    h.when([&h] { return h.f.mode == 4; });
+    h.when([&h] { return h.f.mode == Mode::Solving; }, [&h] { h.platform.printFails = true; });
+    h.when([&h] { return h.f.mode == Mode::Solved; });
     h.then({}); // the solved wait goes on
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(h.platform.printed.size(), 1u);
     EXPECT_EQ(h.f.printcount, 0);
     EXPECT_EQ(h.f.printkind, 0);
-    EXPECT_EQ(h.f.mode, 4);
+    EXPECT_EQ(h.f.mode, Mode::Solved);
     ASSERT_EQ(h.platform.messages.size(), 1);
     EXPECT_TRUE(h.platform.messages[0].startsWith(QStringLiteral("Error: ")));
     EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(computer has solved maze)"));
@@ -229,10 +229,10 @@ TEST(PrintBatch, StopAllPrintingsEndsTheBatchWhereItStands)
     h.begin();
     drawPicture(h);
     askForBatch(h, h.ui.printwithsolutions, QStringLiteral("2"));
-    h.then([&h] { h.f.mode = 1; });
+    h.then([&h] { h.f.mode = Mode::Making; });
     makeFixtureMaze(h, 10, 1);
-    h.when([&h] { return h.f.mode == 3; }, [&h] { h.ui.stopallprintings.trigger(); });
-    h.when([&h] { return h.f.mode == 4; });
+    h.when([&h] { return h.f.mode == Mode::Solving; }, [&h] { h.ui.stopallprintings.trigger(); });
+    h.when([&h] { return h.f.mode == Mode::Solved; });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(h.platform.printed.size(), 1u);
     EXPECT_EQ(h.f.printkind, 0);

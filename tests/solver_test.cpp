@@ -21,7 +21,7 @@ TEST_P(ComputerSolve, TrailIsTheSolutionPath)
         setUpSolve(f);
         const QImage before = f.surface.persistentImage();
         QImage after;
-        h.when([&] { return f.mode == 4; }, [&] { after = f.surface.persistentImage(); });
+        h.when([&] { return f.mode == Mode::Solved; }, [&] { after = f.surface.persistentImage(); });
         ASSERT_EQ(runDirect(h, [&] { f.solver.solvingmaze(); }), LoopEnd::ScriptDone) << "seed " << seed;
         EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(computer has solved maze)"));
         EXPECT_TRUE(trailSolvesMaze(solvedPicture(f, before, after))) << "wall " << wall << ", seed " << seed;
@@ -53,12 +53,12 @@ TEST_P(FinishSearch, FinishEndsTheLongestPathAndNoTrailIsLeft)
         f.endpointmode = 1;
         f.finishfound = 0;
         ASSERT_EQ(runDirect(h, [&] { f.solver.placesandf(); }), LoopEnd::Returned);
-        EXPECT_EQ(f.mode, 3);
+        EXPECT_EQ(f.mode, Mode::Solving);
         EXPECT_EQ(f.finishx1, -100);
         setUpSolve(f);
         const QImage before = f.surface.persistentImage();
         ASSERT_EQ(runDirect(h, [&] { f.solver.solvingmaze(); }), LoopEnd::Returned) << "seed " << seed;
-        EXPECT_EQ(f.mode, 2);
+        EXPECT_EQ(f.mode, Mode::EndPoints);
         EXPECT_EQ(f.finishfound, 1);
         std::vector<Colour> passable = mazeColours(f);
         passable.push_back(f.startcolor);
@@ -105,7 +105,7 @@ TEST(Play, ArrowKeysAlongThePathSolveTheMaze)
         for (size_t k = 1; k < path.size(); ++k)
             h.then([&h, key = arrowTowards(graph, path[k - 1], path[k])] { h.key(key); });
         QImage after;
-        h.when([&] { return f.mode == 4; }, [&] { after = f.surface.persistentImage(); });
+        h.when([&] { return f.mode == Mode::Solved; }, [&] { after = f.surface.persistentImage(); });
         ASSERT_EQ(runDirect(h, [&] { f.solver.solvingmaze(); }), LoopEnd::ScriptDone) << levelName;
         EXPECT_EQ(h.ui.caption(), QStringLiteral("The Orvendel-(user has solved maze)")) << levelName;
         EXPECT_TRUE(trailSolvesMaze(solvedPicture(f, before, after))) << levelName;
@@ -247,7 +247,7 @@ TEST(Play, ArrowsDoNothingWhileTheComputerSolves)
 {
     Harness h(200, 150);
     setUpMaze(h.f, 10, 5);
-    h.f.mode = 3;
+    h.f.mode = Mode::Solving;
     h.f.playlevel = 0;
     h.f.cellx1 = 11;
     h.f.walkx = 0;
@@ -277,7 +277,7 @@ TEST(Play, ComputerTakesOverFromThePlayer)
         play.h.then([&] { (c.reset ? play.h.ui.resetsettings : play.h.ui.playmodeoff).trigger(); });
         play.h.then([&] { walker = QPoint(play.f.walkx, play.f.walky); });
         QImage after;
-        play.h.when([&] { return play.f.mode == 4; }, [&] { after = play.f.surface.persistentImage(); });
+        play.h.when([&] { return play.f.mode == Mode::Solved; }, [&] { after = play.f.surface.persistentImage(); });
         ASSERT_EQ(runDirect(play.h, [&] { play.f.solver.solvingmaze(); }), LoopEnd::ScriptDone);
         const QPoint from = c.trail ? play.cornerOf(play.path[2]) : QPoint(play.f.startx1, play.f.starty1);
         // Set off one pixel in from the left edge, and one step taken since.
@@ -301,8 +301,8 @@ TEST(AutoMinimize, ComputerSolveMinimisesOnceAndRestoresWhenSolved)
     f.automin = 1;
     setUpSolve(f);
     int whileSolving = -1;
-    h.when([&] { return f.mode == 3 && f.pathlength > 5; }, [&] { whileSolving = h.platform.minimizes; });
-    h.when([&] { return f.mode == 4; });
+    h.when([&] { return f.mode == Mode::Solving && f.pathlength > 5; }, [&] { whileSolving = h.platform.minimizes; });
+    h.when([&] { return f.mode == Mode::Solved; });
     ASSERT_EQ(runDirect(h, [&] { f.solver.solvingmaze(); }), LoopEnd::ScriptDone);
     EXPECT_EQ(whileSolving, 1);
     EXPECT_EQ(h.platform.minimizes, 1);
@@ -336,7 +336,7 @@ TEST(SolvingLoop, ChangedEndPointOptionLeavesForPlacing)
     h.when([&] { return f.pathlength > 5; }, [&] { h.ui.largestsolution.trigger(); });
     h.when([] { return false; });
     ASSERT_EQ(runDirect(h, [&] { f.solver.solvingmaze(); }), LoopEnd::Returned);
-    EXPECT_EQ(f.mode, 2);
+    EXPECT_EQ(f.mode, Mode::EndPoints);
     EXPECT_EQ(f.finishfound, 0);
     // The finish was shown, so it is painted over for the search.
     QImage expected = before;

@@ -28,13 +28,12 @@ TEST(SlideShow, WithoutSlidesTheShowWaitsForAClick)
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         Harness h;
         bool hidden = false, ticksByItself = true;
-        h.when([&] { return h.f.mode == -5; }, [&] { h.ui.Command3.press(); })
-            .then([&] {
-                hidden = !h.ui.Command2.visible() && !h.ui.Command3.visible() && !h.ui.Command7.visible();
-                ticksByItself = h.ui.Timer1.interval() != 0;
-                h.ui.Timer1.fire();
-                click(h, button);
-            });
+        h.when([&] { return h.f.mode == Mode::Title; }, [&] { h.ui.Command3.press(); }).then([&] {
+            hidden = !h.ui.Command2.visible() && !h.ui.Command3.visible() && !h.ui.Command7.visible();
+            ticksByItself = h.ui.Timer1.interval() != 0;
+            h.ui.Timer1.fire();
+            click(h, button);
+        });
         ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
         EXPECT_TRUE(hidden);
         EXPECT_FALSE(ticksByItself);
@@ -52,14 +51,13 @@ TEST(SlideShow, MissingSlidesAreSkippedWithinOneStep)
     writeSlide(QStringLiteral("credit2.bmp"), QColor(0, 255, 0));
     Colour first = 0, second = 0;
     int slideAfterStep = 0;
-    h.when([&] { return h.f.mode == -5; }, [&] { h.ui.Timer2.fire(); })
-        .then([&] {
-            first = h.surface.point(5, 5);
-            h.ui.Timer1.fire();
-            second = h.surface.point(5, 5);
-            slideAfterStep = h.f.slide;
-            h.ui.Timer1.fire();
-        });
+    h.when([&] { return h.f.mode == Mode::Title; }, [&] { h.ui.Timer2.fire(); }).then([&] {
+        first = h.surface.point(5, 5);
+        h.ui.Timer1.fire();
+        second = h.surface.point(5, 5);
+        slideAfterStep = h.f.slide;
+        h.ui.Timer1.fire();
+    });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(first, 0xFF0000) << "example1.bmp, blue";
     EXPECT_EQ(second, 0x00FF00) << "credit2.bmp straight after it";
@@ -71,10 +69,11 @@ TEST(SlideShow, MissingSlidesAreSkippedWithinOneStep)
 TEST(SlideShow, ClicksDoNothingWhileNoShowRuns)
 {
     Harness h;
-    h.when([&] { return h.f.mode == -5; }, [&] {
-        click(h, Qt::LeftButton);
-        click(h, Qt::RightButton);
-    });
+    h.when([&] { return h.f.mode == Mode::Title; },
+           [&] {
+               click(h, Qt::LeftButton);
+               click(h, Qt::RightButton);
+           });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_TRUE(buttonsShown(h));
     EXPECT_TRUE(h.ui.Timer2.enabled());
@@ -87,7 +86,9 @@ TEST(SlideShow, ARightClickShowsTheNextSlideAtOnce)
     Harness h;
     writeSlide(QStringLiteral("example1.bmp"), QColor(0, 0, 255));
     writeSlide(QStringLiteral("example2.bmp"), QColor(255, 0, 0));
-    h.when([&] { return h.f.mode == -5; }, [&] { h.ui.Command3.press(); }).then([&] { click(h, Qt::RightButton); });
+    h.when([&] { return h.f.mode == Mode::Title; }, [&] { h.ui.Command3.press(); }).then([&] {
+        click(h, Qt::RightButton);
+    });
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(h.surface.point(5, 5), 0x0000FF);
     EXPECT_TRUE(h.ui.Timer1.enabled());

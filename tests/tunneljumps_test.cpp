@@ -16,14 +16,14 @@ const QStringList underOnePath = {". . . # . . .", //
 // The solver's jumps on a painted map, with the head on a cell and the walker where a pass left it.
 struct Jumps
 {
-    explicit Jumps(const QStringList& map, int mazetype = 2, bool longTunnels = false) : h(200, 100)
+    explicit Jumps(const QStringList& map, int mazetype = MazeType::Maze3d, bool longTunnels = false) : h(200, 100)
     {
         h.beginPalette();
         f.mazetype = mazetype;
         f.shortunderpass = longTunnels ? 0 : 1;
         f.cellw = 10;
         f.cellh = 10;
-        f.stepx = mazetype == 1 ? 20 : 10;
+        f.stepx = mazetype == MazeType::Pipe3d ? 20 : 10;
         f.stepy = f.stepx;
         f.startcolor = f.app.shiftOff(f.color(14));
         f.endcolor = f.app.shiftOff(f.color(9));
@@ -236,7 +236,7 @@ TEST(LongJump, LooksPastTheSideLines)
     const QStringList map = {". . . # . . .", //
                              "      |", "#-#-#<#>#-#-#", "      |", ". . . # . . ."};
     {
-        Jumps j(map, 1, true);
+        Jumps j(map, MazeType::Pipe3d, true);
         j.head(2, 1);
         j.walker(j.f.cellx2, j.f.celly1, 1, 0);
         j.f.underpass.maze3dunderpass(); // the short jump leaves long underpasses alone
@@ -250,7 +250,7 @@ TEST(LongJump, LooksPastTheSideLines)
     }
     {
         // Going down the right edge the walker reads the near gap pixel: the side line.
-        Jumps j(map, 1, true);
+        Jumps j(map, MazeType::Pipe3d, true);
         j.head(2, 1);
         j.onRightEdge();
         j.f.underpass.mazethickunderpass();
@@ -385,7 +385,7 @@ TEST(TunnelSolve, TheComputerFollowsTheTrailThroughTheTunnel)
 {
     TunnelSolve s;
     QImage after;
-    s.h.when([&s] { return s.f.mode == 4; }, [&] { after = s.f.surface.persistentImage(); });
+    s.h.when([&s] { return s.f.mode == Mode::Solved; }, [&] { after = s.f.surface.persistentImage(); });
     ASSERT_EQ(runDirect(s.h, [&s] { s.f.solver.solvingmaze(); }), LoopEnd::ScriptDone);
     SolvedPicture solved = solvedPicture(s.f, s.before, after);
     solved.tunnels = Tunnels::Short;
@@ -436,7 +436,7 @@ TEST(FinishSearch, EndsWhenTheWalkerGoesRoundWithoutMeetingTheStartCorner)
     ASSERT_EQ(runDirect(
                   j.h, [&j] { j.f.solver.solvingmaze(); }, 200'000),
               LoopEnd::Returned);
-    EXPECT_EQ(j.f.mode, 2);
+    EXPECT_EQ(j.f.mode, Mode::EndPoints);
     EXPECT_EQ(j.f.finishfound, 1);
     // Two squares along either end of the row, the tunnel counting for nothing: the first
     // reached keeps the finish.
@@ -449,12 +449,12 @@ TEST(FinishSearch, EndsWhenTheWalkerGoesRoundWithoutMeetingTheStartCorner)
 TEST(FinishSearch, MostUnderpassesFromTheStart)
 {
     Harness h(240, 160, 11);
-    const TunnelMazeRequest r{2, false, 6, 1, 10, [](Surface& s) {
+    const TunnelMazeRequest r{MazeType::Maze3d, false, 6, 1, 10, [](Surface& s) {
                                   s.fillbox(0, 0, s.width() - 1, s.height() - 1, 0x00FFFF);
                                   s.fillbox(10, 10, s.width() - 11, s.height() - 11, 0x800000);
                               }};
     requestTunnelMaze(h, r).then([&h] { h.ui.mostunderpasses.trigger(); });
-    h.when([&h] { return h.f.mode == 2 && h.f.finishfound == 1; });
+    h.when([&h] { return h.f.mode == Mode::EndPoints && h.f.finishfound == 1; });
     ASSERT_EQ(h.run(2'000'000), Harness::Outcome::ScriptDone);
     EXPECT_EQ(h.f.endpointmode, 3);
 

@@ -15,6 +15,11 @@ struct Fixture
     int width, height;
 };
 
+void PrintTo(const Fixture& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 // Every kind, every level, short and long underpasses, at wall sizes 5 and 10: a navy block at
 // wall size 5, a navy and a black block side by side with passage colours of their own at 10.
 std::vector<Fixture> fixtures()
@@ -25,7 +30,9 @@ std::vector<Fixture> fixtures()
         const char* name;
         int kind;
         bool longTunnels;
-    } kinds[] = {{"ThreeD", 2, false}, {"PipeShort", 1, false}, {"PipeLong", 1, true}};
+    } kinds[] = {{"ThreeD", MazeType::Maze3d, false},
+                 {"PipeShort", MazeType::Pipe3d, false},
+                 {"PipeLong", MazeType::Pipe3d, true}};
     for (const auto& kind : kinds)
         for (int level = 1; level <= 6; ++level)
             for (const int wall : {5, 10}) {
@@ -68,12 +75,12 @@ TEST_P(TunnelMaze, PassesTheCheckerAndIsSolved)
     Harness h(fx.width, fx.height, unsigned(fx.request.level * 7 + fx.request.wall));
     MazeReport report;
     requestTunnelMaze(h, fx.request)
-        .when([&h] { return h.f.mode == 2; },
+        .when([&h] { return h.f.mode == Mode::EndPoints; },
               [&] {
                   report = checkSavedTunnelMaze(h, fx.request);
                   h.ui.solvemaze.trigger();
               })
-        .when([&h] { return h.f.mode == 4; });
+        .when([&h] { return h.f.mode == Mode::Solved; });
     ASSERT_EQ(h.run(2'000'000), Harness::Outcome::ScriptDone);
     EXPECT_TRUE(report.ok()) << report.describe().toStdString();
     EXPECT_EQ(report.trees, report.regions) << report.describe().toStdString();
@@ -117,7 +124,7 @@ TEST(GroundToTheEdge, The3dMazeIsFinished)
         for (const unsigned seed : c.seeds) {
             Harness h(320, 240, seed);
             const TunnelMazeRequest r{2, false, c.level, 1, 10, c.painter};
-            requestTunnelMaze(h, r).when([&h] { return h.f.mode == 2; });
+            requestTunnelMaze(h, r).when([&h] { return h.f.mode == Mode::EndPoints; });
             ASSERT_EQ(h.run(400'000), Harness::Outcome::ScriptDone) << c.name << ", seed " << seed;
             const MazeReport report = checkSavedTunnelMaze(h, r);
             EXPECT_TRUE(report.ok()) << c.name << ", seed " << seed << ": " << report.describe().toStdString();

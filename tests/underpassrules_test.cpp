@@ -16,7 +16,7 @@ struct Rules
         f.mazetype = mazetype;
         f.cellw = 10;
         f.cellh = 10;
-        f.stepx = mazetype == 1 ? 20 : 10;
+        f.stepx = mazetype == MazeType::Pipe3d ? 20 : 10;
         f.stepy = f.stepx;
         f.imported = 1;
         f.shortunderpass = 1;
@@ -29,7 +29,7 @@ struct Rules
         paintMap(f.surface, 10, map, {f.color(2), f.maze(1), f.color(15)});
     }
     static int x1(int i) { return 11 + 10 * i; }
-    // The head on cell (i, j), moving by the code (1 left, 2 right, 3 up, 4 down).
+    // The head on cell (i, j), moving by the code.
     void head(int i, int j, int code)
     {
         f.cellx1 = x1(i);
@@ -37,8 +37,8 @@ struct Rules
         f.cellx2 = f.cellx1 + 7;
         f.celly2 = f.celly1 + 7;
         f.movecode = code;
-        f.movedx = code == 1 ? -10 : code == 2 ? 10 : 0;
-        f.movedy = code == 3 ? -10 : code == 4 ? 10 : 0;
+        f.movedx = code == MoveCode::Left ? -10 : code == MoveCode::Right ? 10 : 0;
+        f.movedy = code == MoveCode::Up ? -10 : code == MoveCode::Down ? 10 : 0;
         f.edgex = f.movedx > 0 ? int(f.cellx2) : int(f.cellx1);
         f.edgey = f.movedy > 0 ? int(f.celly2) : int(f.celly1);
     }
@@ -66,6 +66,11 @@ struct ScanCase
     int landing;         // the landing column when accepted
 };
 
+void PrintTo(const ScanCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FindUnderpasses : public testing::TestWithParam<ScanCase>
 {
 };
@@ -74,9 +79,9 @@ TEST_P(FindUnderpasses, AcceptsOrRefusesByLevel)
 {
     const ScanCase& c = GetParam();
     for (int level = 1; level <= 6; ++level) {
-        Rules r(2);
+        Rules r(MazeType::Maze3d);
         r.paint(c.map);
-        r.head(0, 1, 2);
+        r.head(0, 1, MoveCode::Right);
         r.scanAhead(2);
         r.f.difficulty = level;
         // Fields the scan borrows come back as they were, an empty one still empty.
@@ -157,11 +162,11 @@ INSTANTIATE_TEST_SUITE_P(Maps, FindUnderpasses, testing::ValuesIn(scanCases),
 // across only by its neighbour's side line is no crossing.
 TEST(FindUnderpasses, LongUnderpassesLookPastTheSideLines)
 {
-    Rules r(1);
+    Rules r(MazeType::Pipe3d);
     r.f.shortunderpass = 0;
     r.f.difficulty = 6;
     r.paint({". . # . # . . . .", "    |   |", "#-. #-# # . . . .", "    |   |", ". . # . # . . . ."});
-    r.head(0, 1, 2);
+    r.head(0, 1, MoveCode::Right);
     r.scanAhead(2);
     r.f.underpass.findunderpasses();
     EXPECT_EQ(r.f.underpassok, 1);
@@ -175,7 +180,7 @@ TEST(FindUnderpasses, LongUnderpassesLookPastTheSideLines)
         lines.f.difficulty = 6;
         lines.paint({". . # . # . . . .", QStringLiteral("    |   ") + QChar::fromLatin1(gaps[0]), "#-. # # # . . . .",
                      QStringLiteral("    |   ") + QChar::fromLatin1(gaps[1]), ". . # . # . . . ."});
-        lines.head(0, 1, 2);
+        lines.head(0, 1, MoveCode::Right);
         lines.scanAhead(2);
         lines.f.underpass.findunderpasses();
         EXPECT_EQ(lines.f.underpassok, 0) << gaps;
@@ -196,9 +201,9 @@ TEST(Nocrosses, RefusesALandingBesideALoosePassage)
         {{". # .", "", "# # .", "", ". . ."}, 1}, // the square ahead is passage: nothing is judged
     };
     for (const Case& c : cases) {
-        Rules r(2);
+        Rules r(MazeType::Maze3d);
         r.paint(c.map);
-        r.head(0, 1, 2);
+        r.head(0, 1, MoveCode::Right);
         r.scanAhead(0);
         r.f.underpass.nocrosses();
         EXPECT_EQ(r.f.underpassok, c.expected) << c.map.join('/').toStdString();
@@ -212,17 +217,17 @@ TEST(Declaremmb, FlagsAMoveAlongsideAPassage)
         QStringList map;
         int mazetype, backok, expected;
     } cases[] = {
-        {{". . # .", "", ". # . .", "", ". . . ."}, 2, 1, 1},  // loose passage above the square ahead
-        {{". . # .", "", ". # . .", "", ". . . ."}, 1, 1, 0},  // pipes never
-        {{". # . .", "", ". # . .", "", ". . . ."}, 2, 1, 0},  // above the head: only for a wanderer
-        {{". # . .", "", ". # . .", "", ". . . ."}, 2, -1, 1}, //
-        {{". # . .", "", "#-# . .", "", ". . . ."}, 2, -1, 0}, // the head joined along the move
-        {{". . . .", "", ". # . .", "", ". . . ."}, 2, -1, 0},
+        {{". . # .", "", ". # . .", "", ". . . ."}, MazeType::Maze3d, 1, 1},  // loose passage above the square ahead
+        {{". . # .", "", ". # . .", "", ". . . ."}, MazeType::Pipe3d, 1, 0},  // pipes never
+        {{". # . .", "", ". # . .", "", ". . . ."}, MazeType::Maze3d, 1, 0},  // above the head: only for a wanderer
+        {{". # . .", "", ". # . .", "", ". . . ."}, MazeType::Maze3d, -1, 1}, //
+        {{". # . .", "", "#-# . .", "", ". . . ."}, MazeType::Maze3d, -1, 0}, // the head joined along the move
+        {{". . . .", "", ". # . .", "", ". . . ."}, MazeType::Maze3d, -1, 0},
     };
     for (const Case& c : cases) {
         Rules r(c.mazetype);
         r.paint(c.map);
-        r.head(1, 1, 2);
+        r.head(1, 1, MoveCode::Right);
         r.f.backok = c.backok;
         r.f.alongside = 7;
         r.f.underpass.declaremmb();

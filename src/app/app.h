@@ -42,9 +42,7 @@ public:
     // The part of closing that every panel shares: the wait ends, the print menu and the refresh
     // item come back.
     void endPanelWait();
-    // The print items offered while no batch, panel or pattern editor holds them, and the 3-d
-    // settings offered for the maze kind.
-    void printItemsRule();
+    // The 3-d settings offered for the maze kind.
     void settingsRule();
     // Menu procedures of the solving stage.
     void keysmenu();

@@ -1,5 +1,7 @@
 #include "app.h"
 
+#include "surface/state.h"
+
 namespace {
 
 // By maze kind: 0 regular, 1 3d-pipe, 2 3d.
@@ -11,7 +13,8 @@ const char* const makingCaptions[] = {"The Orvendel-(creating 2d-maze)", "The Or
 
 QString byKind(const char* const (&captions)[3], int mazetype)
 {
-    return mazetype >= 0 && mazetype <= 2 ? QString::fromLatin1(captions[mazetype]) : QString();
+    return mazetype >= MazeType::Regular && mazetype <= MazeType::Maze3d ? QString::fromLatin1(captions[mazetype])
+                                                                         : QString();
 }
 
 } // namespace

@@ -44,7 +44,7 @@ void App::mbsub()
     f.io.close(1);
     f.io.close(2);
     if (f.patedit != 0)
-        f.mode = -2;
+        f.mode = Mode::PatternRedraw;
     f.patterns.resetpatternfiles(f.mazetype);
 
     tickOnly(f.ui.ugenerate, {&f.ui.cgenerate});
@@ -71,7 +71,7 @@ void App::resetsettings_Click()
     defaultpathsanddifficulty();
 
     // A solve the user is playing goes on as the computer's.
-    if (f.mode == 3 && f.playlevel != 0)
+    if (f.mode == Mode::Solving && f.playlevel != 0)
         f.solver.handsolvetocomputer();
 
     defaultplay();
@@ -88,7 +88,8 @@ void App::aon_Click()
         f.automin = 1;
         tickOnly(f.ui.aon, {&f.ui.aoff});
     }
-    const bool computerWorking = (f.mode == 1 && f.creator != -1) || (f.mode == 3 && f.playlevel == 0);
+    const bool computerWorking =
+        (f.mode == Mode::Making && f.creator != -1) || (f.mode == Mode::Solving && f.playlevel == 0);
     if (computerWorking && f.minimized == 0) {
         if (f.promptopen == 0)
             f.platform.minimize();

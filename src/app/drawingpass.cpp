@@ -15,7 +15,7 @@ void App::drawingpass()
 {
     // A 3d-pipe cursor saved off the inner pipe cells moves to the first pipe cell.
     const int tx1 = f.savex1, ty1 = f.savey1, tx2 = f.savex2, ty2 = f.savey2;
-    if (f.mazetype == 1 && f.cellw > 0 && f.cellh > 0) {
+    if (f.mazetype == MazeType::Pipe3d && f.cellw > 0 && f.cellh > 0) {
         const int cw = f.cellw, ch = f.cellh;
         int hits = 0;
         int x1 = cw - f.stepx, y1 = ch, x2 = x1 + cw - 1, y2 = y1 + ch - 1;
@@ -125,7 +125,7 @@ bool App::picturechecks()
     f.io.close(1);
     f.io.close(2);
     f.patdir = 0;
-    f.prevmode = 0;
+    f.prevmode = Mode::Drawing;
 
     // The frame colour is never a background.
     const Colour frame = f.surface.point(1, 1);
@@ -175,7 +175,7 @@ bool App::picturechecks()
 
     setbackextra();
 
-    if (f.mode == -6)
+    if (f.mode == Mode::LeavingForTitle)
         return false;
 
     for (MenuItem* item : {&f.ui.drawingon, &f.ui.drawingoff, &f.ui.multdrawing, &f.ui.choosew, &f.ui.selectcolor})
@@ -187,14 +187,14 @@ bool App::picturechecks()
     f.surface.setPersistent(true);
 
     if (freeCells(3) < 3) {
-        f.mode = 0;
+        f.mode = Mode::Drawing;
         saveCursor();
         f.surface.setPersistent(true);
         return false;
     }
 
     f.nopipe = 0;
-    if (f.ui.create3dpipe.enabled() && f.mazetype != 1) {
+    if (f.ui.create3dpipe.enabled() && f.mazetype != MazeType::Pipe3d) {
         f.stepx = 2 * cw;
         f.stepy = 2 * ch;
         if (freeCells(3) < 3)

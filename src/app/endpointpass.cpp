@@ -55,7 +55,7 @@ void App::endpointpass()
             f.endcolor = int(f.lastendcolor);
     }
     s.setPersistent(true);
-    if (f.prevmode == 3 || f.prevmode == 4)
+    if (f.prevmode == Mode::Solving || f.prevmode == Mode::Solved)
         f.pasteSnapshot(QStringLiteral("drawing2.bmp")); // the maze without the solution trail
     // A finish still shown from before the solve goes when a search is due or it has moved. The
     // finish is drawn in its shifted colour, so that is the colour looked for.
@@ -67,12 +67,12 @@ void App::endpointpass()
     f.endcolor = shiftOff(f.endcolor);
 
     f.solver.placesandf();
-    f.prevmode = 2;
+    f.prevmode = Mode::EndPoints;
     f.savecolorunderstartnew = int(f.colorunderstartnew);
     f.savecolorunderfinishnew = int(f.colorunderfinishnew);
     f.savecolorunderstart = int(f.colorunderstart);
     f.savecolorunderfinish = int(f.colorunderfinish);
-    if (f.mode < 2) {
+    if (f.mode < Mode::EndPoints) {
         f.startcolor = shiftBack(f.startcolor);
         f.endcolor = shiftBack(f.endcolor);
     }
@@ -118,13 +118,13 @@ void App::solvepass()
     f.lastplaylevel = int(f.playlevel);
 
     f.solver.solvingmaze();
-    if (f.prevmode != 4)
-        f.prevmode = 3;
+    if (f.prevmode != Mode::Solved)
+        f.prevmode = Mode::Solving;
     ui.srndpatterns.setVisible(true);
     f.mazeprinted = 0;
     f.startcolor = shiftBack(f.startcolor);
     f.endcolor = shiftBack(f.endcolor);
-    if (f.mode == 2) {
+    if (f.mode == Mode::EndPoints) {
         // The end points go before the end-point pass starts again.
         if (f.isMaze(f.colorunderstart))
             s.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, int(f.colorunderstart));

@@ -12,7 +12,7 @@ void App::Form_Activate()
         case Stage::Title:
             titleDefaults();
             titleScreen();
-            while (f.mode != 0)  // the title wait; "Click to Begin" ends it
+            while (f.mode != Mode::Drawing) // the title wait; "Click to Begin" ends it
                 f.waitevents();
             begin();
             next = Stage::Drawing;
@@ -44,7 +44,7 @@ void App::startup()
     f.panelwait = 0;
     f.promptopen = 0;
     f.ui.printfff.setVisible(true);
-    if (f.mode < 3)
+    if (f.mode < Mode::Solving)
         f.ui.rfinish.setVisible(true);
     f.nrefreshvis = 0;
     f.saveSnapshot(QStringLiteral("title.bmp"));
@@ -72,7 +72,7 @@ void App::begin()
     f.drawnbefore = 0;
     f.patterns.resetallpatternfiles();
     f.platform.randomize();
-    f.mazetype = 0;
+    f.mazetype = MazeType::Regular;
     f.difficulty = 4;
     f.pathsize = 1;
     f.creator = -1;
@@ -92,7 +92,7 @@ void App::begin()
 App::Stage App::drawingStage()
 {
     drawingpass();
-    if (f.mode == -6) {
+    if (f.mode == Mode::LeavingForTitle) {
         picturechecks();
         return Stage::Title;
     }
@@ -105,9 +105,9 @@ App::Stage App::drawingStage()
 App::Stage App::mazeStage()
 {
     mazepass();
-    if (f.mode == -6)
+    if (f.mode == Mode::LeavingForTitle)
         return Stage::Title;
-    if (f.mode == 0)
+    if (f.mode == Mode::Drawing)
         return Stage::Drawing;
     aftermaking();
     return Stage::EndPoint;
@@ -116,18 +116,18 @@ App::Stage App::mazeStage()
 App::Stage App::endPointStage()
 {
     endpointpass();
-    if (f.mode == -6)
+    if (f.mode == Mode::LeavingForTitle)
         return Stage::Title;
-    if (f.mode == 0)
+    if (f.mode == Mode::Drawing)
         return Stage::Drawing;
-    if (f.mode == 1)
+    if (f.mode == Mode::Making)
         return Stage::Maze;
     solvepass();
-    if (f.mode == 0)
+    if (f.mode == Mode::Drawing)
         return Stage::Drawing;
-    if (f.mode == 1)
+    if (f.mode == Mode::Making)
         return Stage::Maze;
-    if (f.mode == -6)
+    if (f.mode == Mode::LeavingForTitle)
         return Stage::Title;
     return Stage::EndPoint;
 }

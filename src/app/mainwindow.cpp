@@ -200,8 +200,4 @@ void MainWindow::buildControls(Controls& ui)
     label(ui.Label11, "Please choose the name of the drawing to import:", place(120, 120, 3615, 255), 0x8080FF);
     textBox(ui.Text8, place(3720, 120, 1215, 285), 25);
     fileList(ui.File5, place(4920, 120, 1215, 870), "*.bmp");
-
-    // Named in the program's families but used nowhere.
-    for (Button* unused : {&ui.Command4, &ui.Command5, &ui.Command6})
-        unused->attach(hiddenOff(new QPushButton(view)));
 }

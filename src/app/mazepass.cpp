@@ -34,7 +34,7 @@ void App::mazepass()
     if (f.panelwait == 1)
         f.ui.resetcolors.setVisible(false);
     panelWait();
-    f.movecode = 0;
+    f.movecode = MoveCode::None;
     f.patdir = 0;
 
     Controls& ui = f.ui;
@@ -66,7 +66,7 @@ void App::mazepass()
     if (f.printcount >= f.printtotal)
         f.printkind = 0;
 
-    f.mode = 1;
+    f.mode = Mode::Making;
     f.surface.setPersistent(true);
     if (f.resumemaze != 1 && f.keeppicture != 1)
         f.pasteSnapshot(QStringLiteral("drawing1b.bmp"));
@@ -96,7 +96,7 @@ void App::mazepass()
         f.generator.scanRestart();
     f.resumemaze = 0;
     f.generator.makemaze();
-    f.prevmode = 1;
+    f.prevmode = Mode::Making;
 }
 
 // The finished maze, without a cursor square left in it, is kept for "Go back to Maze".

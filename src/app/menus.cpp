@@ -46,19 +46,19 @@ void App::closePanel()
 
     const int mode = f.mode;
     showRows({
-        {{&ui.rfinish}, mode < 3},
-        {{&ui.backtomaze}, mode == 2 || mode >= 3},
+        {{&ui.rfinish}, mode < Mode::Solving},
+        {{&ui.backtomaze}, mode == Mode::EndPoints || mode >= Mode::Solving},
         {{&ui.importdrawing, &ui.ndrawing, &ui.sdrawing, &ui.ldrawing, &ui.changewallsize, &ui.choosew,
           &ui.selectcolor},
-         mode == 0},
+         mode == Mode::Drawing},
         {{&ui.printwithsolutions, &ui.printnosolutions}, f.printtotal == 0 && f.patedit == 0},
-        {{&ui.backtodrawing}, mode > 0},
+        {{&ui.backtodrawing}, mode > Mode::Drawing},
         {{&ui.newmaze}, true},
-        {{&ui.sandf}, mode == 1 || mode >= 3},
-        {{&ui.solvemaze}, mode == 2},
+        {{&ui.sandf}, mode == Mode::Making || mode >= Mode::Solving},
+        {{&ui.solvemaze}, mode == Mode::EndPoints},
         {{&ui.srndpatterns}, true},
         {{&ui.editpatterns, &ui.rightpattern, &ui.uppattern, &ui.downpattern, &ui.savepatterns, &ui.loadpatterns},
-         mode == 0 || mode == 1},
+         mode == Mode::Drawing || mode == Mode::Making},
     });
 }
 
@@ -73,24 +73,17 @@ void App::endPanelWait()
     f.nrefreshvis = 0;
 }
 
-void App::printItemsRule()
-{
-    const bool offered = f.printtotal == 0 && f.panelwait != 1 && f.patedit == 0;
-    f.ui.printwithsolutions.setVisible(offered);
-    f.ui.printnosolutions.setVisible(offered);
-}
-
 void App::settingsRule()
 {
     settingsMenus.run({f.mazetype, f.difficulty}, [this] {
         Controls& ui = f.ui;
-        const bool threeD = f.mazetype != 0;
+        const bool threeD = f.mazetype != MazeType::Regular;
         for (MenuItem* item : {&ui.mazemode1, &ui.includeunderpasses, &ui.mostunderpasses}) {
             item->setVisible(threeD);
             item->setEnabled(threeD);
         }
-        ui.lengthp.setVisible(f.mazetype == 1);
-        ui.lengthp.setEnabled(f.mazetype == 1);
+        ui.lengthp.setVisible(f.mazetype == MazeType::Pipe3d);
+        ui.lengthp.setEnabled(f.mazetype == MazeType::Pipe3d);
         MenuItem* levels[] = {&ui.mode1, &ui.mode2, &ui.mode3, &ui.mode4, &ui.mode5, &ui.mode6};
         for (int k = 1; k <= 6; ++k)
             levels[k - 1]->setChecked(f.difficulty == k);

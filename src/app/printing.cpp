@@ -97,14 +97,14 @@ void App::openPrintPrompt(int request)
     if (!f.gate())
         return;
     Controls& ui = f.ui;
-    if (f.mode == 3) {
+    if (f.mode == Mode::Solving) {
         f.printnotrail = f.notrail;
         f.printplaylevel = short(int(f.playlevel));
     }
     f.nrefreshshow = 0;
     f.printautoredraw = f.surface.persistent() ? 1 : 0;
     openPanel(PanelKind::Prompt);
-    if (f.mode != 0)
+    if (f.mode != Mode::Drawing)
         for (MenuItem* item : {&ui.createreg, &ui.create3d, &ui.create3dpipe})
             item->setVisible(false);
     f.saveprintrequest = int(f.printrequest);
@@ -126,7 +126,7 @@ void App::Text3_KeyDown(int keycode)
         ui.quit2.setVisible(true);
     // The player without a trail chose the print command and the computer solves now: its walk
     // starts again at the start, while the prompt holds the walker still.
-    if (f.mode == 3 && f.printnotrail == 1 && f.printplaylevel != 0 && f.playlevel == 0 &&
+    if (f.mode == Mode::Solving && f.printnotrail == 1 && f.printplaylevel != 0 && f.playlevel == 0 &&
         (f.endpointmode == 0 || f.finishfound == 1))
         f.solver.restartWalker(true);
     if (!enter && !esc)
@@ -134,7 +134,7 @@ void App::Text3_KeyDown(int keycode)
 
     if (f.nrefreshshow == 1)
         ui.nrefresh.setVisible(true);
-    if (f.mode != 0)
+    if (f.mode != Mode::Drawing)
         for (MenuItem* item : {&ui.createreg, &ui.create3d, &ui.create3dpipe})
             item->setVisible(true);
     f.surface.setPersistent(f.printautoredraw != 0);
@@ -163,7 +163,7 @@ void App::Text3_KeyDown(int keycode)
         ui.printnosolutions.setChecked(f.printkind == 2);
     }
     closePanel();
-    if (f.mode >= 3)
+    if (f.mode >= Mode::Solving)
         ui.srndpatterns.setVisible(false);
     if (esc && (f.printtotal == 0 || !ui.printing.enabled()) && f.patedit == 0) {
         ui.printwithsolutions.setVisible(true);

@@ -53,7 +53,7 @@ void App::titleScreen()
     titleButtons(true);
     f.ui.Timer2.setEnabled(true);
     f.ui.Timer1.setEnabled(false);
-    f.mode = -5;
+    f.mode = Mode::Title;
     showTitlePicture();
 }
 
@@ -84,7 +84,7 @@ void App::Command2_Click()
 {
     f.panelwait = 0;
     f.patedit = 0;
-    f.mode = 0;
+    f.mode = Mode::Drawing;
     titleButtons(false);
     f.ui.Timer1.setEnabled(false);
     f.ui.Timer2.setEnabled(false);
@@ -133,7 +133,7 @@ void App::endShow()
 
 void App::Form_MouseDown(int button, int, int, int)
 {
-    if (button == 1 && f.mode == -5 && !f.ui.Timer2.enabled()) {
+    if (button == 1 && f.mode == Mode::Title && !f.ui.Timer2.enabled()) {
         endShow();
     } else if (button == 2 && f.ui.Timer1.enabled()) {
         f.ui.Timer1.setInterval(5000);
@@ -157,7 +157,7 @@ void App::quit2_Click()
     for (MenuItem* item : {&f.ui.importdrawing, &f.ui.ndrawing, &f.ui.sdrawing, &f.ui.ldrawing, &f.ui.changewallsize,
                            &f.ui.choosew, &f.ui.selectcolor, &f.ui.createreg, &f.ui.create3d, &f.ui.create3dpipe})
         item->setVisible(true);
-    f.mode = -6;
+    f.mode = Mode::LeavingForTitle;
 }
 
 // The title picture: a maze grown in a frame, on the window's yellow, with room on the left for

@@ -27,7 +27,7 @@ bool Drawing::rescan()
         rescanrows();
     f.drawwidth = f.surface.width();
     f.drawheight = f.surface.height();
-    if (f.mazetype == 1) {
+    if (f.mazetype == MazeType::Pipe3d) {
         f.stepx = 2 * f.cellw;
         f.stepy = 2 * f.cellh;
     }
@@ -48,7 +48,7 @@ bool Drawing::rescancolumns()
         ++f.ncols;
         f.maxx += pitch;
     }
-    const int pipe = f.mazetype == 1 ? pitch : 0;
+    const int pipe = f.mazetype == MazeType::Pipe3d ? pitch : 0;
     f.mirrorx1 = f.maxx + 2 * cw - pitch - 1 - f.cellx1 - f.spanx + pipe;
     f.mirrorx2 = f.mirrorx1 + f.spanx;
     f.gridcx = middleLine(f.ncols, cw, pitch);
@@ -68,9 +68,9 @@ void Drawing::rescanrows()
         f.maxy += pitch;
     }
     const int lastrow = f.maxy;
-    if (f.mazetype != 1)
+    if (f.mazetype != MazeType::Pipe3d)
         f.maxy += pitch;
-    const int lower = (ch == 5 ? pitch : 0) + (f.mazetype == 1 ? pitch : 0);
+    const int lower = (ch == 5 ? pitch : 0) + (f.mazetype == MazeType::Pipe3d ? pitch : 0);
     f.mirrory1 = lastrow + 2 * ch - pitch - 1 - f.celly1 - f.spany + lower;
     f.mirrory2 = f.mirrory1 + f.spany;
     f.gridcy = middleLine(f.nrows, ch, pitch);

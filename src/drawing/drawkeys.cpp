@@ -66,8 +66,9 @@ void Drawing::drawingkeys(int keycode)
         Var& mirrorlow = x ? f.mirrorx1 : f.mirrory1;
         Var& mirrorhigh = x ? f.mirrorx2 : f.mirrory2;
         const int wall = x ? f.cellw : f.cellh;
-        const int d = key.amount == Amount::Pitch ? (x ? f.stepx : f.stepy)
-                                                  : (x ? f.spanx : f.spany) + 1 + (f.mazetype == 1 ? wall : 0);
+        const int d = key.amount == Amount::Pitch
+                          ? (x ? f.stepx : f.stepy)
+                          : (x ? f.spanx : f.spany) + 1 + (f.mazetype == MazeType::Pipe3d ? wall : 0);
         // Left and top keep the square above 0, right and bottom keep one wall size of margin,
         // and a shrink leaves the square more than it shrinks by.
         const int limit = (x ? f.drawwidth : f.drawheight) - wall;

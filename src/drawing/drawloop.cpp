@@ -13,7 +13,7 @@ void Drawing::drawpicture()
     if (f.imported == 1 && f.panelwait != 1)
         for (MenuItem* item : {&ui.createreg, &ui.create3d, &ui.create3dpipe, &ui.changewallsize})
             item->setVisible(true);
-    if (f.mazetype != 1 && f.panelwait != 1)
+    if (f.mazetype != MazeType::Pipe3d && f.panelwait != 1)
         for (MenuItem* item : {&ui.createreg, &ui.create3d})
             item->setVisible(true);
 
@@ -40,7 +40,7 @@ void Drawing::drawpicture()
         f.patlive = 0;
         if (f.patedit != 0) {
             f.patterns.editpat();
-            if (f.mode == -6)
+            if (f.mode == Mode::LeavingForTitle)
                 return;
         }
 
@@ -52,7 +52,7 @@ void Drawing::drawpicture()
             stroke(lastcolor);
         endofturn(lastcolor);
 
-        if (f.mode == 1)
+        if (f.mode == Mode::Making)
             return;
         // A turn without input repeats the last one, so the end of the turn may wait for it.
         if (eventpass(true))
@@ -67,13 +67,13 @@ bool Drawing::eventpass(bool mayWait)
         f.idlepass();
     else
         f.doevents();
-    if (f.mode == 1)
+    if (f.mode == Mode::Making)
         return true;
     // The drawing-colour picker is open exactly while its swatches are shown.
     if (f.ui.Check(19).visible())
         for (MenuItem* item : {&f.ui.printfff, &f.ui.printwithsolutions, &f.ui.printnosolutions})
             item->setVisible(false);
-    return f.mode == -6;
+    return f.mode == Mode::LeavingForTitle;
 }
 
 void Drawing::stagemenus()
@@ -121,8 +121,8 @@ void Drawing::createmenus()
     Controls& ui = f.ui;
     MenuItem* const kinds[] = {&ui.createreg, &ui.create3dpipe, &ui.create3d}; // by mazetype
     const int mazetype = f.mazetype;
-    if (mazetype >= 0 && mazetype <= 2)
-        for (int k = 0; k <= 2; ++k)
+    if (mazetype >= MazeType::Regular && mazetype <= MazeType::Maze3d)
+        for (int k = MazeType::Regular; k <= MazeType::Maze3d; ++k)
             kinds[k]->setChecked(k == mazetype);
 
     auto offer = [](std::initializer_list<MenuItem*> items, bool on) {
@@ -132,7 +132,7 @@ void Drawing::createmenus()
         }
     };
     if (f.imported != 1) {
-        if (mazetype == 1)
+        if (mazetype == MazeType::Pipe3d)
             offer({&ui.createreg, &ui.create3d}, false);
         else if (f.panelwait != 1)
             offer({&ui.createreg, &ui.create3d}, true);

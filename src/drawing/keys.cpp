@@ -4,8 +4,9 @@
 
 int Drawing::arrowMoveCode(int keycode)
 {
-    static constexpr int codes[] = {1, 3, 2, 4}; // left, up, right, down arrow
-    return keycode >= 37 && keycode <= 40 ? codes[keycode - 37] : 0;
+    // By arrow key, 37 to 40.
+    static constexpr int codes[] = {MoveCode::Left, MoveCode::Up, MoveCode::Right, MoveCode::Down};
+    return keycode >= 37 && keycode <= 40 ? codes[keycode - 37] : MoveCode::None;
 }
 
 // The shift state is never read: a letter acts alike with Shift, Ctrl or Alt.
@@ -14,11 +15,22 @@ void Drawing::Form_KeyDown(int keycode, int)
     if (!f.gate())
         return;
     switch (int(f.mode)) {
-    case -1: patternkeys(keycode); break;
-    case 0: drawingkeys(keycode); break;
-    case 1: makingkeys(keycode); break;
-    case 2: placingkeys(keycode); break;
-    case 3: playkeys(keycode); break;
-    default: break;
+    case Mode::PatternEditor:
+        patternkeys(keycode);
+        break;
+    case Mode::Drawing:
+        drawingkeys(keycode);
+        break;
+    case Mode::Making:
+        makingkeys(keycode);
+        break;
+    case Mode::EndPoints:
+        placingkeys(keycode);
+        break;
+    case Mode::Solving:
+        playkeys(keycode);
+        break;
+    default:
+        break;
     }
 }

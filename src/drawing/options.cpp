@@ -98,7 +98,7 @@ void Drawing::openwallsize(bool newdrawing)
             item->setEnabled(false);
         }
     };
-    if (f.mazetype == 1)
+    if (f.mazetype == MazeType::Pipe3d)
         withdraw({&ui.createreg, &ui.create3d});
     withdraw({&ui.create3dpipe, &ui.changewallsize});
 }
@@ -131,7 +131,7 @@ void Drawing::Text2_KeyDown(int keycode, int)
     f.platform.maximize();
     f.surface.cls();
     f.app.closePanel();
-    f.mode = 0;
+    f.mode = Mode::Drawing;
     Surface& s = f.surface;
     if (f.newdrawing == 1) {
         s.setPersistent(true);
@@ -149,7 +149,7 @@ void Drawing::Text2_KeyDown(int keycode, int)
     f.cellh = f.cellw;
     f.stepx = f.cellw;
     f.stepy = f.cellh;
-    if (f.mazetype == 1) {
+    if (f.mazetype == MazeType::Pipe3d) {
         f.stepx = 2 * f.cellw;
         f.stepy = 2 * f.cellh;
     }
@@ -165,7 +165,7 @@ void Drawing::Text2_KeyDown(int keycode, int)
     // Empty squares: no start or finish is placed yet.
     f.startx1 = 0, f.starty1 = 0, f.startx2 = -5, f.starty2 = -5;
     f.finishx1 = 0, f.finishy1 = 0, f.finishx2 = -3, f.finishy2 = -3;
-    f.mode = 0;
+    f.mode = Mode::Drawing;
     f.nostroke = 1;
 
     closewallsize();

@@ -10,7 +10,7 @@ void Drawing::patternkeys(int keycode)
         return;
     }
     if (keycode == 'G' && f.backok == 1) {
-        f.movecode = 5;
+        f.movecode = MoveCode::BackAcross;
         f.backok = -1;
     }
 }

@@ -106,7 +106,7 @@ void Drawing::moveEndSquare(bool finish, int direction)
         move(dx != 0 ? sx : sy);
         if (!(finish && direction == Down))
             return;
-    } else if (f.mazetype == 0 || f.mazetype == 2) {
+    } else if (f.mazetype == MazeType::Regular || f.mazetype == MazeType::Maze3d) {
         const int qx = x1 + dx * 2 * cw, qy = (direction == Up ? int(y2) : int(y1)) + dy * 2 * ch;
         if (f.isMaze(s.point(qx, qy))) {
             under = s.point(qx, qy);
@@ -114,7 +114,7 @@ void Drawing::moveEndSquare(bool finish, int direction)
         }
         return;
     }
-    if (f.mazetype != 1)
+    if (f.mazetype != MazeType::Pipe3d)
         return;
     const bool otherNext = otherx1 == x1 + dx * sx && othery1 == y1 + dy * sy;
     if (s.point(x1 + dx * sx, y1 + dy * sy) == othercolour && otherNext) {

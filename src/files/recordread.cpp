@@ -69,9 +69,9 @@ bool followsRule(const DrawingRecord& r, int k)
     case Rule::PitchY:
         return isPitch(v, r.item(17).value);
     case Rule::MazeKind:
-        return v == 0 || v == 1 || v == 2;
+        return v == MazeType::Regular || v == MazeType::Pipe3d || v == MazeType::Maze3d;
     case Rule::Drawing:
-        return v == 0;
+        return v == Mode::Drawing;
     case Rule::Role:
         return v == 0 || v == 1;
     case Rule::RandomSize:

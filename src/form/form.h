@@ -16,8 +16,8 @@
 #include "underpass/underpass.h"
 
 // The window object: all window-level fields, the surface, the controls, the platform, and one
-// object per subsystem. Code reads as the program is described: f.mode = 2; f.surface.point(x, y);
-// f.ui.solvemaze.setVisible(true); f.solver.placesandf().
+// object per subsystem. Code reads as the program is described: f.mode = Mode::EndPoints;
+// f.surface.point(x, y); f.ui.solvemaze.setVisible(true); f.solver.placesandf().
 class Form : public State
 {
 public:

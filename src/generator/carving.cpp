@@ -3,7 +3,7 @@
 // A wandering head facing a one-cell obstacle with maze right behind it lands on that maze.
 void Generator::hop()
 {
-    if (f.backok != -1 || f.mazetype != 0 || (f.movedx == 0 && f.movedy == 0))
+    if (f.backok != -1 || f.mazetype != MazeType::Regular || (f.movedx == 0 && f.movedy == 0))
         return;
     const Colour target = f.surface.point(f.cellx1 + f.movedx, f.celly1 + f.movedy);
     if (f.isBackground(target) || f.isMaze(target))

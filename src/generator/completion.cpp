@@ -17,7 +17,7 @@ void Generator::finishmaking()
     const int sx = f.scanx, sy = f.scany;
     if (!scannedFree(sx, sy))
         return;
-    if (f.mazetype == 2) {
+    if (f.mazetype == MazeType::Maze3d) {
         f.hitflag = 0; // what the joinability test leaves behind
         if (!joinable(sx, sy))
             return;
@@ -29,7 +29,7 @@ void Generator::finishmaking()
 
 bool Generator::keepsMazeOpen(int sx, int sy) const
 {
-    return scannedFree(sx, sy) && (f.mazetype != 2 || joinable(sx, sy));
+    return scannedFree(sx, sy) && (f.mazetype != MazeType::Maze3d || joinable(sx, sy));
 }
 
 bool Generator::scannedFree(int sx, int sy) const

@@ -6,7 +6,7 @@ namespace {
 bool reverses(int code, int last)
 {
     static constexpr int reverse[] = {0, 2, 1, 4, 3};
-    return code >= 1 && code <= 4 && last == reverse[code];
+    return code >= MoveCode::Left && code <= MoveCode::Down && last == reverse[code];
 }
 
 // The text of a pattern item as patcode keeps it. The items a pattern holds are made once: one
@@ -26,7 +26,7 @@ QString itemText(int item)
 
 void Generator::chooseDirection()
 {
-    if (f.patbreak == 1 && f.patuse == 1 && !headMoved() && f.movecode != 5)
+    if (f.patbreak == 1 && f.patuse == 1 && !headMoved() && f.movecode != MoveCode::BackAcross)
         f.patuse = 0;
     if (f.patuse == 0) {
         f.io.close(1);
@@ -39,7 +39,7 @@ void Generator::chooseDirection()
         }
     }
     f.lastmovecode = f.movecode;
-    f.movecode = 0;
+    f.movecode = MoveCode::None;
     // The user's arrow key chooses the pattern during the coming event pass.
     if (f.creator == -1 && f.patuse == 0)
         f.patdir = 0;
@@ -50,7 +50,7 @@ void Generator::randomCode()
     if (f.patuse == 3)
         f.movecode = randomDirection();
     if (f.creator == -1)
-        f.movecode = 0;
+        f.movecode = MoveCode::None;
 }
 
 // A pattern is opened at almost every step: its file is read once per run and then kept in
@@ -62,7 +62,7 @@ void Generator::openPattern()
 
 Generator::Stage Generator::readPattern()
 {
-    if (f.patuse == 0 && f.patdir >= 1 && f.patdir <= 4)
+    if (f.patuse == 0 && f.patdir >= MoveCode::Left && f.patdir <= MoveCode::Down)
         openPattern();
     if (f.patdir != 0 && f.patuse == 0) {
         f.deadx1 = f.cellx1;
@@ -75,7 +75,7 @@ Generator::Stage Generator::readPattern()
     if (f.patdir == 0 && f.patuse != 3) {
         if (f.patuse == 1)
             f.patuse = 0;
-        f.movecode = 0;
+        f.movecode = MoveCode::None;
     }
 
     // Each pass reads one more item: a rejected pattern code or a code 5 comes back here. The
@@ -85,7 +85,7 @@ Generator::Stage Generator::readPattern()
             int item = 0;
             if (f.patresume == 2) {
                 // The resuming step was the pattern's first step.
-                if (f.mazetype == 0)
+                if (f.mazetype == MazeType::Regular)
                     item = f.patterns.readPatternItem(1);
                 f.patresume = 0;
             }
@@ -131,34 +131,34 @@ Generator::Stage Generator::readPattern()
         f.movedx = 0;
         f.movedy = 0;
         if (f.promptopen == 1)
-            f.movecode = 0;
+            f.movecode = MoveCode::None;
         switch (int(f.movecode)) {
-        case 1:
+        case MoveCode::Left:
             f.movedx = -f.cellw;
             break;
-        case 2:
+        case MoveCode::Right:
             f.movedx = int(f.cellw);
             break;
-        case 3:
+        case MoveCode::Up:
             f.movedy = -f.cellh;
             break;
-        case 4:
+        case MoveCode::Down:
             f.movedy = int(f.cellh);
             break;
-        case 5:
+        case MoveCode::BackAcross:
             if (f.upwatch != 1) {
                 f.backok = -1;
                 f.lastbackok = -1;
                 // Only a pattern holds a 5, and its next item is read at once.
                 if (f.patdir != 0 && f.patuse != 3)
                     continue;
-                f.movecode = 0;
+                f.movecode = MoveCode::None;
             }
             break;
         default:
             break;
         }
-        if (f.movedx == 0 && f.movedy == 0 && f.movecode != 5)
+        if (f.movedx == 0 && f.movedy == 0 && f.movecode != MoveCode::BackAcross)
             return Stage::WindowAndFinish;
         return Stage::Move;
     }

@@ -37,7 +37,7 @@ void Generator::rmazes_Click()
 
     // A maze-coloured window would make the whole drawing passage: it takes a border colour.
     freeWindowColour(false);
-    if (f.mazetype != 0) {
+    if (f.mazetype != MazeType::Regular) {
         f.patsetname.clear();
         ui.File3.refresh();
         ui.File4.refresh();
@@ -53,8 +53,8 @@ void Generator::rmazes_Click()
         item->setEnabled(false);
     }
     f.surface.clearPicture();
-    ui.setCaption(App::drawingCaption(0));
-    f.mazetype = 0;
+    ui.setCaption(App::drawingCaption(MazeType::Regular));
+    f.mazetype = MazeType::Regular;
     blankDrawing();
 }
 
@@ -65,7 +65,7 @@ void Generator::blankDrawing()
     s.fillbox(0, 0, s.width(), s.height(), s.backColour());
     s.setPersistent(false);
 
-    const bool pipes = f.mazetype == 1;
+    const bool pipes = f.mazetype == MazeType::Pipe3d;
     f.cellx1 = f.cellw;
     f.celly1 = f.cellh;
     f.cellx2 = f.cellx1 + f.cellw - 1;
@@ -108,7 +108,7 @@ void Generator::restartConverted()
     restartOnDrawing();
     f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
     headMark();
-    f.mode = 1;
+    f.mode = Mode::Making;
 }
 
 void Generator::createreg_Click()
@@ -116,22 +116,22 @@ void Generator::createreg_Click()
     if (!f.gate())
         return;
     Controls& ui = f.ui;
-    if (f.mazetype != 0) {
+    if (f.mazetype != MazeType::Regular) {
         ui.File3.refresh();
         ui.File4.refresh();
         f.patsetname.clear();
     }
     auto chooseRegular = [&] {
-        f.mazetype = 0;
+        f.mazetype = MazeType::Regular;
         tickOnly(ui.createreg, {&ui.create3d, &ui.create3dpipe});
         f.stepy = f.cellh;
         f.stepx = f.cellw;
     };
 
-    if (f.mode == 0) {
+    if (f.mode == Mode::Drawing) {
         endpointOption();
-        ui.setCaption(App::drawingCaption(0));
-        if (f.mazetype == 1)
+        ui.setCaption(App::drawingCaption(MazeType::Regular));
+        if (f.mazetype == MazeType::Pipe3d)
             f.nostroke = 1;
         chooseRegular();
         return;
@@ -145,12 +145,12 @@ void Generator::createreg_Click()
     ui.nrefresh.setVisible(false);
     f.shortunderpass = 1;
     f.patdir = 0;
-    f.movecode = 0;
+    f.movecode = MoveCode::None;
     f.io.close(1);
-    f.mode = 1;
+    f.mode = Mode::Making;
     endpointOption();
-    ui.setCaption(App::makingCaption(0));
-    if (f.mazetype == 1) {
+    ui.setCaption(App::makingCaption(MazeType::Regular));
+    if (f.mazetype == MazeType::Pipe3d) {
         f.nostroke = 1;
         keepPipeEnds();
     }

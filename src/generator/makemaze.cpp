@@ -94,7 +94,7 @@ bool Generator::windowAndFinish()
             f.isMaze(f.surface.point(f.finishx1, f.finishy1))) {
             if (f.panelwait != 1)
                 paintLast(f.mazecolor);
-            f.mode = 2;
+            f.mode = Mode::EndPoints;
             leave();
             return false;
         }
@@ -113,7 +113,7 @@ void Generator::painting()
     f.newcellcolor = f.surface.point(f.cellx1, f.celly1);
     if (f.backok == 1 && headMoved() && f.panelwait != 1)
         paintCorridor();
-    if (f.mazetype == 1)
+    if (f.mazetype == MazeType::Pipe3d)
         pipeRecolour();
     if (f.backok == -1 && f.lastbackok != f.backok && f.patuse != 3)
         suspendPattern();
@@ -157,7 +157,7 @@ bool Generator::sampleAndEvents()
         f.scany += f.stepy;
     }
     if (f.scany > f.drawheight) {
-        f.mode = 2;
+        f.mode = Mode::EndPoints;
         leave();
         return false;
     }
@@ -194,16 +194,16 @@ bool Generator::checks()
         if (f.surface.point(f.lastx1 + 1, f.lasty1 + 1) == f.cursorcolor)
             paintLast(f.mazecolor);
     }
-    if (f.mode == -6)
+    if (f.mode == Mode::LeavingForTitle)
         return false;
     if (f.patedit != 0) {
         f.patterns.editpat();
-        if (f.mode == -6)
+        if (f.mode == Mode::LeavingForTitle)
             return false;
     }
     if (f.creator != f.lastcreator)
         paintLast(f.mazecolor);
-    if (f.mode == 0 || f.mode == 2) {
+    if (f.mode == Mode::Drawing || f.mode == Mode::EndPoints) {
         leave();
         return false;
     }
@@ -236,24 +236,24 @@ Generator::Stage Generator::readAndMove()
     if (afterRead != Stage::Move)
         return afterRead;
 
-    if (f.mazetype == 0)
+    if (f.mazetype == MazeType::Regular)
         hop();
     f.edgex = f.movedx > 0 ? int(f.cellx2) : int(f.cellx1);
     f.edgey = f.movedy > 0 ? int(f.celly2) : int(f.celly1);
     notrap1();
-    if (f.mazetype == 1 && f.backok == -1) {
+    if (f.mazetype == MazeType::Pipe3d && f.backok == -1) {
         bool moveOn = true;
         const Stage next = pipeWanderTest(moveOn);
         if (!moveOn)
             return next;
     }
 
-    if (f.movecode == 0)
+    if (f.movecode == MoveCode::None)
         return Stage::Menus;
     if (f.backok != -1) {
         const Colour probe = f.surface.point(f.edgex + f.movedx, f.edgey + f.movedy);
         if (!f.isMaze(probe) && !f.isBackground(probe))
             return Stage::Menus;
     }
-    return f.mazetype != 0 ? maze3dmove() : move2d();
+    return f.mazetype != MazeType::Regular ? maze3dmove() : move2d();
 }

@@ -20,7 +20,7 @@ void Generator::ugenerate_Click()
     if (!f.gate())
         return;
     f.creator = -1;
-    if (f.mode == 1)
+    if (f.mode == Mode::Making)
         wanderInCorridor();
     tickOnly(f.ui.ugenerate, {&f.ui.cgenerate});
 }

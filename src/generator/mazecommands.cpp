@@ -35,7 +35,7 @@ void Generator::restartOnDrawing()
 // finish kept by placing back when it still lies on the maze or on background.
 void Generator::finishRestore()
 {
-    if (f.mode != 3 || f.endpointmode == 0 || f.finishfound != 0)
+    if (f.mode != Mode::Solving || f.endpointmode == 0 || f.finishfound != 0)
         return;
     const Colour c = f.surface.point(f.savefinishx1, f.savefinishy1);
     if (f.isMaze(c) || f.isBackground(c)) {
@@ -48,21 +48,22 @@ void Generator::finishRestore()
 
 void Generator::persistentSwitch()
 {
-    if (f.playlevel != 0 && f.notrail == 1 && f.mode >= 3 && (f.mode == 4 || f.finishfound == 1 || f.endpointmode == 0))
+    if (f.playlevel != 0 && f.notrail == 1 && f.mode >= Mode::Solving &&
+        (f.mode == Mode::Solved || f.finishfound == 1 || f.endpointmode == 0))
         f.surface.setPersistent(true);
 }
 
 // The four patterns of the current kind get a new random left pattern and its rotations.
 void Generator::randomPatterns(bool onlyWhileMaking)
 {
-    if (f.rndpatmode != 5 || (onlyWhileMaking && f.mode != 1))
+    if (f.rndpatmode != 5 || (onlyWhileMaking && f.mode != Mode::Making))
         return;
     f.rndsavemode = f.mode;
     f.rndsavecellw = f.cellw;
     f.rndsavestepx = f.stepx;
-    f.patedit = 1;
+    f.patedit = MoveCode::Left;
     f.patterns.editrandompat();
-    f.patedit = 1;
+    f.patedit = MoveCode::Left;
     f.patterns.mkidentical();
     f.patedit = 0;
     f.mode = f.rndsavemode;
@@ -83,7 +84,7 @@ void Generator::headMark()
 void Generator::underpassLength()
 {
     f.shortunderpass = 1;
-    if (f.mazetype == 1 && f.ui.pthin.checked())
+    if (f.mazetype == MazeType::Pipe3d && f.ui.pthin.checked())
         f.shortunderpass = 0;
 }
 
@@ -93,7 +94,7 @@ void Generator::backtodrawing_Click()
         return;
     f.nostroke = 1;
     finishRestore();
-    f.mode = 0;
+    f.mode = Mode::Drawing;
     f.ui.nrefresh.setVisible(false);
 }
 
@@ -104,20 +105,20 @@ void Generator::newmaze_Click()
     scanRestart();
     finishRestore();
     f.deadfound = 0;
-    f.movecode = 0;
+    f.movecode = MoveCode::None;
     f.patdir = 0;
     if (!f.ui.nrefresh.visible())
         underpassLength();
     randomPatterns(true);
     scanRestart();
     f.createmode = f.mode;
-    if (f.mode == 1) {
+    if (f.mode == Mode::Making) {
         // While making, the maze starts again in place.
         f.pasteSnapshot(QStringLiteral("drawing1b.bmp"));
         headToGenerationSquare();
         headMark();
     }
-    f.mode = 1;
+    f.mode = Mode::Making;
     if (f.ui.nrefresh.visible()) {
         // The base picture holds a kept maze: the head wanders over it from the start.
         f.deadx1 = f.savedeadx1;
@@ -138,19 +139,19 @@ void Generator::nrefresh_Click()
     scanRestart();
     finishRestore();
     f.deadfound = 0;
-    f.movecode = 0;
+    f.movecode = MoveCode::None;
     f.patdir = 0;
     underpassLength();
     randomPatterns(true);
     scanRestart();
     f.createmode = f.mode;
     f.mazepart = 0;
-    if (f.mode != 0)
+    if (f.mode != Mode::Drawing)
         restartOnDrawing();
     f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
-    if (f.mode != 0)
+    if (f.mode != Mode::Drawing)
         headMark();
-    f.mode = 1;
+    f.mode = Mode::Making;
     f.ui.nrefresh.setVisible(false);
 }
 
@@ -165,7 +166,7 @@ void Generator::backtomaze_Click()
     f.keeppicture = 1;
     f.pasteSnapshot(QStringLiteral("drawing3.bmp"));
     f.prevmode = f.mode;
-    f.mode = 1;
+    f.mode = Mode::Making;
     f.resumemaze = 1;
     f.deadfound = 1;
     f.backok = -1;

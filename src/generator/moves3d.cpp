@@ -58,7 +58,7 @@ void Generator::hemmedIn()
 {
     const int x1 = f.cellx1, y1 = f.celly1, x2 = f.cellx2, y2 = f.celly2, w = f.cellw, h = f.cellh;
     for (const int k : {2, 1}) {
-        if (k == 2 && f.mazetype == 2)
+        if (k == 2 && f.mazetype == MazeType::Maze3d)
             continue;
         // Right, left, down, up: the probe on the far corner of the square k wall sizes out.
         const struct
@@ -94,7 +94,7 @@ Generator::Stage Generator::maze3dmove()
 {
     Surface& s = f.surface;
     const int dx = f.movedx, dy = f.movedy;
-    const bool pipes = f.mazetype == 1;
+    const bool pipes = f.mazetype == MazeType::Pipe3d;
     f.hitflag = 0;
     if (f.backok == 1)
         hemmedIn();

@@ -17,7 +17,7 @@ void Generator::makemaze2()
     f.io.close(2);
     f.io.clearCache();
     f.prevmode = f.createmode;
-    if (f.mode != 0 && f.keeppicture == 0) {
+    if (f.mode != Mode::Drawing && f.keeppicture == 0) {
         f.pasteSnapshot(QStringLiteral("drawing1b.bmp"));
         headToGenerationSquare();
         if (f.creator == -1 && f.promptopen == 0)
@@ -50,20 +50,20 @@ void Generator::makemaze2()
         f.savegridcx = f.gridcx;
         f.savegridcy = f.gridcy;
         if (f.rndpatmode == 5) {
-            f.patedit = 1;
+            f.patedit = MoveCode::Left;
             f.patterns.editrandompat();
-            if (f.mode == -6)
+            if (f.mode == Mode::LeavingForTitle)
                 return;
             const Var* extras[] = {&f.rndright, &f.rndup, &f.rnddown};
-            for (int direction = 2; direction <= 4; ++direction) {
-                if (*extras[direction - 2] != 1)
+            for (int direction = MoveCode::Right; direction <= MoveCode::Down; ++direction) {
+                if (*extras[direction - MoveCode::Right] != 1)
                     continue;
                 f.patedit = direction;
                 f.patterns.editrandompat();
-                if (f.mode == -6)
+                if (f.mode == Mode::LeavingForTitle)
                     return;
             }
-            f.patedit = 1;
+            f.patedit = MoveCode::Left;
             f.patterns.mkidentical();
             f.patedit = 0;
         }
@@ -97,7 +97,7 @@ void Generator::makemaze2()
         f.patdir = 0;
     }
     f.patresume = 0;
-    f.mode = 1;
+    f.mode = Mode::Making;
     f.saveimported = f.imported;
     f.imported = 1;
     f.returning = 0;

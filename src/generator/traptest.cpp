@@ -20,7 +20,7 @@ void Generator::notrap1()
     const int w = f.cellw, h = f.cellh;
     auto P = [this](int x, int y) { return f.surface.point(x, y); };
 
-    if (f.mazetype == 1) {
+    if (f.mazetype == MazeType::Pipe3d) {
         // Pipe mazes: a far cell that is already maze does not close a side by itself; only a
         // painted or border connector does.
         int closed = 0;
@@ -77,7 +77,7 @@ void Generator::notrap1()
             const Colour beside = P(besideX[k], besideY[k]);
             closed = f.isMaze(beside) || f.isBorder(beside);
         }
-        if (!closed && f.mazetype == 2) {
+        if (!closed && f.mazetype == MazeType::Maze3d) {
             // On the right side a border beside the flanking cell counts as a connection too.
             const bool rightSide = k == 1;
             auto connects = [&](Colour c) { return f.isMaze(c) || (rightSide && f.isBorder(c)); };

@@ -35,7 +35,7 @@ inline void Generator::paintCorridor()
 
 inline int Generator::randomDirection()
 {
-    return int(4 * f.platform.rnd()) + 1;
+    return MoveCode::Left + int(4 * f.platform.rnd());
 }
 
 // Every pixel of the square is background and none is passage.

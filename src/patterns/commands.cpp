@@ -47,19 +47,19 @@ void Patterns::editcommand(int direction)
 
 void Patterns::editpatterns_Click()
 {
-    editcommand(1);
+    editcommand(MoveCode::Left);
 }
 void Patterns::rightpattern_Click()
 {
-    editcommand(2);
+    editcommand(MoveCode::Right);
 }
 void Patterns::uppattern_Click()
 {
-    editcommand(3);
+    editcommand(MoveCode::Up);
 }
 void Patterns::downpattern_Click()
 {
-    editcommand(4);
+    editcommand(MoveCode::Down);
 }
 
 void Patterns::exitpattern_Click()
@@ -90,7 +90,7 @@ void Patterns::beforeReset()
     f.io.close(1);
     f.io.close(2);
     if (editorRunning())
-        f.mode = -2;
+        f.mode = Mode::PatternRedraw;
 }
 
 void Patterns::resetpattern_Click()
@@ -98,7 +98,7 @@ void Patterns::resetpattern_Click()
     if (!f.gate())
         return;
     beforeReset();
-    if (f.patedit >= 1 && f.patedit <= 4) {
+    if (f.patedit >= MoveCode::Left && f.patedit <= MoveCode::Down) {
         f.io.openOutput(1, patternfile(f.mazetype, f.patedit));
         f.io.writeRecord(1, {int(f.patedit), endItem, sectionEnd});
         f.io.close(1);
@@ -124,18 +124,18 @@ void Patterns::crpattern_Click()
     if (f.rndrun != 0)
         f.rndmax = f.saverndmax;
     f.saverndmax = f.rndmax;
-    if (f.mazetype != 0)
+    if (f.mazetype != MazeType::Regular)
         f.rndmax = f.rndmax.value() + 1;
     if (f.rndany == 1)
         f.rndmax = std::floor(f.rndmax.value() * f.platform.rnd()) + 1;
-    if (f.patedit >= 1 && f.patedit <= 4) {
+    if (f.patedit >= MoveCode::Left && f.patedit <= MoveCode::Down) {
         f.io.openOutput(1, patternfile(f.mazetype, f.patedit));
         f.io.openOutput(2, scratchfile(f.mazetype, f.patedit));
         f.io.writeRecord(1, {int(f.patedit), endItem, sectionEnd});
         f.io.close(1);
         f.io.close(2);
     }
-    f.mode = -2;
+    f.mode = Mode::PatternRedraw;
     f.rndrun = 1;
     f.rndcount = 0;
     editorstall = {};

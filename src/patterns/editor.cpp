@@ -14,7 +14,7 @@ const char* const editingCaptions[3] = {"The Orvendel-(Editing '2d-maze' pattern
 
 bool Patterns::editorRunning() const
 {
-    return f.patedit != 0 && (f.mode == -1 || f.mode == -2);
+    return f.patedit != 0 && (f.mode == Mode::PatternEditor || f.mode == Mode::PatternRedraw);
 }
 
 void Patterns::editpat()
@@ -50,12 +50,12 @@ void Patterns::editorpass()
     ui.fddf.setVisible(false);
     f.savedifficulty = f.difficulty;
     const int kind = f.mazetype;
-    if (kind >= 0 && kind <= 2)
+    if (kind >= MazeType::Regular && kind <= MazeType::Maze3d)
         ui.setCaption(QString::fromLatin1(editingCaptions[kind]));
     f.io.close(1);
     f.io.close(2);
     editormenus(true);
-    f.mode = -1;
+    f.mode = Mode::PatternEditor;
     layoutcanvas(0);
     f.clicklock = 0;
     replay();
@@ -65,29 +65,29 @@ Patterns::Turn Patterns::editorturn()
 {
     f.patlive = 1;
     keeplast();
-    f.movecode = 0;
+    f.movecode = MoveCode::None;
     f.lastpatedit = f.patedit;
     // Waiting for a key costs nothing; a random run or an underpass retry moves by itself.
     if (f.rndrun != 0 || f.upwatch == 1)
         f.doevents();
     else
         f.idlepass();
-    if (f.mode == -6)
+    if (f.mode == Mode::LeavingForTitle)
         return Turn::Abandon;
     if (f.rndrun != 0 && (f.rndcount >= f.rndmax.value() - 1 || editorstall.stalled(f.rndcount))) {
         f.rndrun = 0;
         f.rndmax = f.saverndmax;
     }
-    if (f.mode == -2)
+    if (f.mode == Mode::PatternRedraw)
         return Turn::NewPass;
     if (f.patedit != f.lastpatedit && f.patedit != 0) {
         endpattern();
         return Turn::NewPass;
     }
     if (f.rndrun != 0)
-        f.movecode = int(4 * f.platform.rnd()) + 1;
+        f.movecode = MoveCode::Left + int(4 * f.platform.rnd());
     underpasswatch();
-    if (f.mode == 0 || f.mode == 1)
+    if (f.mode == Mode::Drawing || f.mode == Mode::Making)
         return Turn::Finish;
 
     walkstep();
@@ -117,9 +117,9 @@ void Patterns::finisheditor()
     ui.fddf.setVisible(true);
     takebackfields();
 
-    const QString caption = f.mode == 0   ? App::drawingCaption(f.mazetype)
-                            : f.mode == 1 ? App::makingCaption(f.mazetype)
-                                          : QString();
+    const QString caption = f.mode == Mode::Drawing  ? App::drawingCaption(f.mazetype)
+                            : f.mode == Mode::Making ? App::makingCaption(f.mazetype)
+                                                     : QString();
     if (!caption.isEmpty())
         ui.setCaption(caption);
     editormenus(false);
@@ -152,10 +152,10 @@ void Patterns::editormenus(bool pass)
         return;
     const int mode = f.mode;
     showRows({
-        {{&ui.backtodrawing, &ui.sandf, &ui.mpdrawing}, mode == 1},
+        {{&ui.backtodrawing, &ui.sandf, &ui.mpdrawing}, mode == Mode::Making},
         {{&ui.sdrawing, &ui.ldrawing, &ui.ndrawing, &ui.choosew, &ui.selectcolor, &ui.importdrawing, &ui.drawingon,
           &ui.drawingoff, &ui.multdrawing},
-         mode == 0},
+         mode == Mode::Drawing},
         {{&ui.newmaze}, true},
         {{&ui.nrefresh}, f.mazepart == 1},
         {{&ui.printwithsolutions, &ui.printnosolutions}, f.printtotal == 0 && f.patedit == 0},

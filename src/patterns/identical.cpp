@@ -42,7 +42,7 @@ constexpr int turned[4][6] = {
 
 int Patterns::rotated(int code, int from, int to)
 {
-    if (code < 1 || code > 5 || from < Left || from > Down || to < Left || to > Down)
+    if (code < MoveCode::Left || code > MoveCode::BackAcross || from < Left || from > Down || to < Left || to > Down)
         return 0;
     return turned[turns[from][to]][code];
 }
@@ -61,7 +61,7 @@ void Patterns::rotatefrom(int source)
         if (code == endItem)
             break;
         // A code that is no move code yields nothing in the copies.
-        if (code < 1 || code > 5)
+        if (code < MoveCode::Left || code > MoveCode::BackAcross)
             continue;
         for (int d = Left; d <= Down; ++d)
             if (d != source)
@@ -89,7 +89,7 @@ void Patterns::makeidentical_Click()
     // The editor's file is ended first, and the editor replays it in a new pass.
     if (editorRunning()) {
         endpattern();
-        f.mode = -2;
+        f.mode = Mode::PatternRedraw;
     }
     f.io.close(1);
     f.io.close(2);

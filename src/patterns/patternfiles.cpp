@@ -16,7 +16,8 @@ const char* const setExtensions[3] = {".pat", ".3d-pipe-pat", ".3d-pat"};
 
 bool known(int mazetype, int direction)
 {
-    return mazetype >= 0 && mazetype <= 2 && direction >= 1 && direction <= 4;
+    return mazetype >= MazeType::Regular && mazetype <= MazeType::Maze3d && direction >= MoveCode::Left &&
+           direction <= MoveCode::Down;
 }
 
 } // namespace
@@ -42,12 +43,13 @@ QString Patterns::scratchfile(int mazetype, int direction)
 
 QString Patterns::setextension(int mazetype)
 {
-    return mazetype >= 0 && mazetype <= 2 ? QString::fromLatin1(setExtensions[mazetype]) : QString();
+    return mazetype >= MazeType::Regular && mazetype <= MazeType::Maze3d ? QString::fromLatin1(setExtensions[mazetype])
+                                                                         : QString();
 }
 
 void Patterns::resetpatternfiles(int mazetype)
 {
-    for (int d = 1; d <= 4; ++d) {
+    for (int d = MoveCode::Left; d <= MoveCode::Down; ++d) {
         f.io.openOutput(1, patternfile(mazetype, d));
         f.io.writeRecord(1, {d, endItem, sectionEnd});
         f.io.close(1);
@@ -57,7 +59,7 @@ void Patterns::resetpatternfiles(int mazetype)
 void Patterns::resetallpatternfiles()
 {
     // Regular, then 3d, then 3d-pipe, as the files are listed.
-    for (int kind : {0, 2, 1})
+    for (int kind : {MazeType::Regular, MazeType::Maze3d, MazeType::Pipe3d})
         resetpatternfiles(kind);
 }
 

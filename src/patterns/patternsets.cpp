@@ -121,15 +121,16 @@ void Patterns::givebackmenus()
     ui.quit2.setVisible(true);
     f.surface.setPersistent(f.patfileautoredraw);
     showRows({
-        {{&ui.editpatterns, &ui.rightpattern, &ui.uppattern, &ui.downpattern, &ui.resetpatterns}, editing || mode <= 1},
+        {{&ui.editpatterns, &ui.rightpattern, &ui.uppattern, &ui.downpattern, &ui.resetpatterns},
+         editing || mode <= Mode::Making},
         {{&ui.resetpattern, &ui.makeidentical, &ui.exitpattern, &ui.crpattern}, editing},
         {{&ui.drawingon, &ui.drawingoff, &ui.multdrawing, &ui.sdrawing, &ui.ldrawing, &ui.ndrawing, &ui.importdrawing,
           &ui.choosew, &ui.selectcolor},
-         mode == 0},
+         mode == Mode::Drawing},
         {{&ui.newmaze}, !editing},
         {{&ui.nrefresh}, !editing && f.mazepart == 1},
         {{&ui.printwithsolutions, &ui.printnosolutions}, f.printtotal == 0 && !editing},
-        {{&ui.backtodrawing, &ui.sandf, &ui.mpdrawing}, mode == 1},
+        {{&ui.backtodrawing, &ui.sandf, &ui.mpdrawing}, mode == Mode::Making},
     });
 }
 
@@ -142,17 +143,21 @@ void Patterns::givebackstage()
     if (f.patedit == 0) {
         f.app.endPanelWait();
         showRows({
-            {{&ui.rfinish}, mode < 3},
-            {{&ui.backtomaze}, mode == 2 || mode >= 3 || patreqmode == 2 || patreqmode == 3},
+            {{&ui.rfinish}, mode < Mode::Solving},
+            {{&ui.backtomaze},
+             mode == Mode::EndPoints || mode >= Mode::Solving || patreqmode == Mode::EndPoints ||
+                 patreqmode == Mode::Solving},
             {{&ui.importdrawing, &ui.ndrawing, &ui.sdrawing, &ui.ldrawing, &ui.changewallsize, &ui.choosew,
               &ui.selectcolor},
-             mode == 0 || patreqmode == 0},
+             mode == Mode::Drawing || patreqmode == Mode::Drawing},
             {{&ui.createreg, &ui.create3d, &ui.create3dpipe}, true},
             {{&ui.printwithsolutions, &ui.printnosolutions}, f.printtotal == 0},
-            {{&ui.backtodrawing}, mode > 0 || patreqmode > 0},
+            {{&ui.backtodrawing}, mode > Mode::Drawing || patreqmode > Mode::Drawing},
             {{&ui.newmaze}, true},
-            {{&ui.sandf}, mode == 1 || mode >= 3 || patreqmode == 1 || patreqmode == 3},
-            {{&ui.solvemaze}, mode == 2 || patreqmode == 2},
+            {{&ui.sandf},
+             mode == Mode::Making || mode >= Mode::Solving || patreqmode == Mode::Making ||
+                 patreqmode == Mode::Solving},
+            {{&ui.solvemaze}, mode == Mode::EndPoints || patreqmode == Mode::EndPoints},
             {{&ui.srndpatterns}, true},
         });
     }
@@ -192,7 +197,7 @@ void Patterns::savepatternset()
     // The edited pattern is ended as far as its last move; the editor replays it.
     if (editorRunning()) {
         endpattern();
-        f.mode = -2;
+        f.mode = Mode::PatternRedraw;
         f.io.close(1);
     }
     if (file.isEmpty()) {
@@ -201,7 +206,7 @@ void Patterns::savepatternset()
     }
 
     QByteArray set;
-    for (int d = 1; d <= 4; ++d) {
+    for (int d = MoveCode::Left; d <= MoveCode::Down; ++d) {
         TextFiles in;
         in.openInput(1, patternfile(f.mazetype, d));
         for (;;) { // bounded by the pattern file: its end item, or its end
@@ -232,7 +237,7 @@ void Patterns::loadpatternset()
     const QString file = setFile(f.ui.Text6.text(), f.mazetype);
     if (editorRunning()) {
         endpattern();
-        f.mode = -2;
+        f.mode = Mode::PatternRedraw;
     }
     Sections sections;
     const SetRead read = file.isEmpty() ? SetRead::Missing : readSet(file, sections);
@@ -244,10 +249,10 @@ void Patterns::loadpatternset()
     for (int n = 1; n <= 5; ++n)
         f.io.close(n);
     f.patdir = 0;
-    f.movecode = 0;
+    f.movecode = MoveCode::None;
     // The four files change together or not at all.
     std::vector<TextFiles::FileBytes> patterns;
-    for (int d = 1; d <= 4; ++d)
+    for (int d = MoveCode::Left; d <= MoveCode::Down; ++d)
         patterns.push_back({patternfile(f.mazetype, d), patternbytes(sections[size_t(d - 1)])});
     if (f.io.replaceFiles(patterns) != TextFiles::Replaced::Done) {
         f.platform.msgbox(notWritten);

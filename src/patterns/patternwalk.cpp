@@ -75,7 +75,7 @@ void Patterns::layoutcanvas(int offset)
     const int width = s.width(), height = s.height();
     s.fillbox(-10, -10, width + 10, height + 10, f.color(15));
 
-    const bool pipes = f.mazetype == 1;
+    const bool pipes = f.mazetype == MazeType::Pipe3d;
     f.cellw = canvasWall;
     f.cellh = canvasWall;
     f.stepx = pipes ? 2 * canvasWall : canvasWall;
@@ -112,10 +112,10 @@ void Patterns::layoutcanvas(int offset)
 void Patterns::setstep()
 {
     const int code = f.movecode;
-    const bool known = code >= 0 && code <= 5;
+    const bool known = code >= MoveCode::None && code <= MoveCode::BackAcross;
     f.movedx = known ? steps[code][0] * f.cellw : 0;
     f.movedy = known ? steps[code][1] * f.cellh : 0;
-    if (code == 5)
+    if (code == MoveCode::BackAcross)
         f.backok = -1;
 }
 
@@ -167,7 +167,7 @@ void Patterns::replay()
         setstep();
         f.underpass.makeunderpasses();
         // The stored pattern is trusted: a regular pattern's square goes where its codes say.
-        if (f.mazetype == 0) {
+        if (f.mazetype == MazeType::Regular) {
             if (f.surface.point(f.cellx1, f.celly1) == f.color(2))
                 f.backok = 1;
             shiftsquare();
@@ -201,7 +201,7 @@ void Patterns::underpasswatch()
         f.upwatch = 0;
         if (f.upwatchcount > 5) {
             f.backok = -1;
-            writecode(5);
+            writecode(MoveCode::BackAcross);
         }
     }
     // The square tries the codes 1 to 5 in turn from where the underpass was refused.
@@ -215,7 +215,7 @@ void Patterns::walkstep()
     f.underpass.makeunderpasses();
     // A regular pattern's square carves onto free cells, and goes back over the path only while
     // wandering; the 3-d kinds' moves are the underpass rules'.
-    if (f.mazetype == 0) {
+    if (f.mazetype == MazeType::Regular) {
         const Colour ahead = f.surface.point(f.cellx1 + f.movedx, f.celly1 + f.movedy);
         if (ahead == f.color(2))
             f.backok = 1;
@@ -225,7 +225,7 @@ void Patterns::walkstep()
                 f.rndcount += 1;
         }
     }
-    if (squaremoved() || f.movecode == 5)
+    if (squaremoved() || f.movecode == MoveCode::BackAcross)
         writecode(f.movecode);
 }
 

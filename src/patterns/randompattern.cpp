@@ -12,7 +12,7 @@ void Patterns::editrandompat()
     keepwindow();
     f.surface.setPersistent(true);
     f.saverndmax = f.rndmax;
-    if (f.mazetype != 0)
+    if (f.mazetype != MazeType::Regular)
         f.rndmax = f.rndmax.value() + 1;
     if (f.rndany == 1)
         f.rndmax = std::floor(f.rndmax.value() * f.platform.rnd()) + 1;
@@ -23,7 +23,7 @@ void Patterns::editrandompat()
     f.savedifficulty = f.difficulty;
     f.io.close(1);
     f.io.close(2);
-    f.mode = -1;
+    f.mode = Mode::PatternEditor;
     layoutcanvas(1);
     // The pattern starts afresh as one step in its own direction.
     const int direction = f.patedit;
@@ -38,17 +38,17 @@ void Patterns::editrandompat()
     for (;;) { // ends at the pattern's size, or when the walk stalls
         f.patlive = 1;
         keeplast();
-        f.movecode = 0;
+        f.movecode = MoveCode::None;
         f.lastpatedit = f.patedit;
         if (f.rndcount >= f.rndmax.value() - 1 || stall.stalled(f.rndcount)) {
             f.rndmax = f.saverndmax;
-            f.mode = 1;
+            f.mode = Mode::Making;
             f.patedit = 0;
             f.lastpatedit = 0;
         }
-        f.movecode = int(4 * f.platform.rnd()) + 1;
+        f.movecode = MoveCode::Left + int(4 * f.platform.rnd());
         underpasswatch();
-        if (f.mode == 0 || f.mode == 1)
+        if (f.mode == Mode::Drawing || f.mode == Mode::Making)
             break;
         walkstep();
         paintstep();
@@ -66,7 +66,7 @@ void Patterns::editrandompat()
         f.patuse = 0;
         f.patdir = 0;
     }
-    f.mode = 1;
+    f.mode = Mode::Making;
     f.rndcount = 0;
     f.rndrun = 0;
 }

@@ -82,7 +82,7 @@ void Patterns::srndpatterns_Click()
     }
     ui.Text7.setText(sizeText(f.rndmax));
     f.surface.setPersistent(false);
-    if (f.mode != 0)
+    if (f.mode != Mode::Drawing)
         for (MenuItem* item : {&ui.createreg, &ui.create3d, &ui.create3dpipe})
             item->setVisible(false);
 }
@@ -99,7 +99,7 @@ void Patterns::closesizeprompt(bool store)
     ui.quit2.setVisible(true);
     if (f.nrefreshshow == 1)
         ui.nrefresh.setVisible(true);
-    if (f.mode != 0)
+    if (f.mode != Mode::Drawing)
         for (MenuItem* item : {&ui.createreg, &ui.create3d, &ui.create3dpipe})
             item->setVisible(true);
     f.surface.setPersistent(f.editautoredraw);

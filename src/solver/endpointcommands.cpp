@@ -6,15 +6,15 @@ void Solver::sandf_Click()
 {
     if (!f.gate())
         return;
-    if (f.mode == 1 && !mazeHoldsThreeCells())
+    if (f.mode == Mode::Making && !mazeHoldsThreeCells())
         return;
-    if (f.mode == 3 && searchRunning()) {
+    if (f.mode == Mode::Solving && searchRunning()) {
         const Colour corner = f.surface.point(f.finishx1, f.finishy1);
         if (corner != f.endcolor && f.isMaze(corner))
             setFinish(unplaced);
     }
     f.prevmode = int(f.mode);
-    f.mode = 2;
+    f.mode = Mode::EndPoints;
 }
 
 // While making, placing needs at least three cells of maze, the head's cell counted.
@@ -75,7 +75,7 @@ void Solver::searchOption(int n)
     MenuItem* items[] = {&f.ui.userplace, &f.ui.largestsolution, &f.ui.includeunderpasses, &f.ui.mostunderpasses};
     for (int k = 0; k < 4; ++k)
         items[k]->setChecked(k == n);
-    if (f.endpointmode != n && f.mode == 2) {
+    if (f.endpointmode != n && f.mode == Mode::EndPoints) {
         f.surface.fillbox(f.lastfinishx1, f.lastfinishy1, f.lastfinishx2, f.lastfinishy2, int(f.colorunderfinish));
         f.finishfound = 0;
     }
@@ -95,13 +95,13 @@ void Solver::rfinish_Click()
     s.setPersistent(true);
     f.stopmaking = 0;
     const int mode = f.mode;
-    if (mode == 2) {
+    if (mode == Mode::EndPoints) {
         s.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, int(f.colorunderstart));
         s.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.colorunderfinish));
     }
     setStart({-1, -1, -1, -1});
     setFinish({-1, -1, -1, -1});
-    if (mode == 1 || mode == 2) {
+    if (mode == Mode::Making || mode == Mode::EndPoints) {
         const Square start = scanfromtopleft(&Solver::cellholdsstart);
         setStart(start);
         if (start != none) {
@@ -110,10 +110,11 @@ void Solver::rfinish_Click()
             f.genx2 = start.x2;
             f.geny2 = start.y2;
         }
-        setFinish(scanfrombottomright(mode == 1 ? &Solver::cellopenwhilemaking : &Solver::cellholdsfinish, false));
+        setFinish(
+            scanfrombottomright(mode == Mode::Making ? &Solver::cellopenwhilemaking : &Solver::cellholdsfinish, false));
     }
     const auto passageOrHead = [this](Colour c) { return f.isMaze(c) || c == f.cursorcolor; };
-    if (mode == 2) {
+    if (mode == Mode::EndPoints) {
         // A maze whose cells the scan never examines still gets a finish the solver can reach.
         if (Square{f.finishx1, f.finishy1, f.finishx2, f.finishy2} == none)
             finishOnMaze();
@@ -128,7 +129,7 @@ void Solver::rfinish_Click()
         s.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.endcolor));
         saveFinish();
     }
-    if (mode == 1 && f.cellx1 == f.finishx1 && f.celly1 == f.finishy1) {
+    if (mode == Mode::Making && f.cellx1 == f.finishx1 && f.celly1 == f.finishy1) {
         // The head stands on the new finish: its cell is finished off as the generator would.
         if (f.backok == 1) {
             s.fillbox(f.lastx1, f.lasty1, f.cellx2, f.celly2, int(f.mazecolor));
@@ -139,7 +140,7 @@ void Solver::rfinish_Click()
         if (f.stoptofinish == 1 && passageOrHead(s.point(f.startx1, f.starty1)) &&
             passageOrHead(s.point(f.finishx1, f.finishy1))) {
             s.fillbox(f.lastx1, f.lasty1, f.lastx2, f.lasty2, int(f.mazecolor));
-            f.mode = 2;
+            f.mode = Mode::EndPoints;
             f.stopmaking = 1;
             s.setPersistent(persistent);
             return;

@@ -78,7 +78,7 @@ void Solver::searchDone()
     f.surface.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, int(f.colorunderstart));
     f.playlevel = int(f.userplaylevel);
     f.finishfound = 1;
-    f.mode = 2;
+    f.mode = Mode::EndPoints;
 }
 
 Solver::WalkerState Solver::walkerState() const

@@ -178,7 +178,7 @@ void Solver::placepipefinish()
     const Var stepx = f.stepx, stepy = f.stepy, maxx = f.maxx, maxy = f.maxy;
     f.stepx = 2 * f.cellw;
     f.stepy = 2 * f.cellh;
-    if (f.mazetype != 1) {
+    if (f.mazetype != MazeType::Pipe3d) {
         f.maxx = lastGridLine(f.cellw, f.stepx, f.surface.width());
         f.maxy = lastGridLine(f.cellh, f.stepy, f.surface.height());
     }
@@ -187,7 +187,7 @@ void Solver::placepipefinish()
               scanfrombottomright(&Solver::cellisfree, false));
     f.stepx = stepx;
     f.stepy = stepy;
-    if (f.mazetype != 1) {
+    if (f.mazetype != MazeType::Pipe3d) {
         f.maxx = maxx;
         f.maxy = maxy;
     }
@@ -221,7 +221,7 @@ void Solver::settleends()
 
     // The finish.
     if (!onMaze(f.finishx1, f.finishy1)) {
-        if (f.mazetype == 2)
+        if (f.mazetype == MazeType::Maze3d)
             tryNeighbours(f.finishx1, f.finishy1, 1);
         f.finishx2 = f.finishx1 + cw - 3;
         f.finishy2 = f.finishy1 + ch - 3;
@@ -244,7 +244,7 @@ void Solver::settleends()
     // The start.
     if (onMaze(f.startx1, f.starty1))
         return;
-    if (f.mazetype == 2)
+    if (f.mazetype == MazeType::Maze3d)
         tryNeighbours(f.startx1, f.starty1, -1);
     f.startx2 = f.startx1 + cw - 3;
     f.starty2 = f.starty1 + ch - 3;

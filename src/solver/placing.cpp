@@ -67,7 +67,7 @@ void Solver::placesandf()
                     fill(s, finish, int(f.colorunderfinishnew));
                 fill(s, drawnFinish, int(f.colorunderfinish));
                 setFinish(unplaced);
-                f.mode = 3;
+                f.mode = Mode::Solving;
                 return;
             }
             if (f.printkind != 0) {
@@ -78,10 +78,10 @@ void Solver::placesandf()
                 if (f.app.printPage()) {
                     f.mazeprinted = 1;
                     if (f.printkind == 1) {
-                        f.mode = 3;
+                        f.mode = Mode::Solving;
                         return;
                     }
-                    f.mode = 1;
+                    f.mode = Mode::Making;
                     if (f.printcount < f.printtotal)
                         f.printcount = f.printcount + 1;
                 }
@@ -93,7 +93,7 @@ void Solver::placesandf()
         // Placing only repaints what the keys moved, so an idle turn may wait for the next key.
         f.idlepass();
         const int mode = f.mode;
-        if (mode == -6 || mode == 0 || mode == 1 || mode == 3)
+        if (mode == Mode::LeavingForTitle || mode == Mode::Drawing || mode == Mode::Making || mode == Mode::Solving)
             return;
         f.redrawends = 0;
     }

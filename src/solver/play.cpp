@@ -6,7 +6,7 @@ void Solver::solvemaze_Click()
 {
     if (!f.gate())
         return;
-    f.mode = 3;
+    f.mode = Mode::Solving;
 }
 
 void Solver::easymode_Click()
@@ -29,7 +29,7 @@ void Solver::playOption(int level)
     // During a search only the ticks change; the next solve reads them.
     if (searchRunning())
         return;
-    if (f.mode == 3)
+    if (f.mode == Mode::Solving)
         f.ui.setCaption(QStringLiteral("The Orvendel-(user is solving maze)"));
     if (f.printplaylevel == 0 && f.promptopen != 0)
         f.solvenotrail = f.notrail;
@@ -44,14 +44,14 @@ void Solver::playmodeoff_Click()
     if (f.ui.playmodeoff.checked())
         return;
     const bool searching = searchRunning();
-    if (f.mode == 3 && !searching)
+    if (f.mode == Mode::Solving && !searching)
         f.ui.setCaption(QStringLiteral("The Orvendel-(computer is solving maze)"));
-    if (f.mode >= 3 && f.automin == 1)
+    if (f.mode >= Mode::Solving && f.automin == 1)
         f.minimized = 0;
     tickOnly(f.ui.playmodeoff, {&f.ui.easymode, &f.ui.hardmode});
     f.playlevel = 0;
     f.userplaylevel = 0;
-    if (!searching && f.mode >= 3)
+    if (!searching && f.mode >= Mode::Solving)
         computerTakesOver(f.notrail == 1 && f.promptopen == 0);
 }
 
@@ -92,7 +92,7 @@ void Solver::headToStart()
 void Solver::resetUnderpassState()
 {
     f.underpassstate = 0;
-    if (f.mazetype == 2)
+    if (f.mazetype == MazeType::Maze3d)
         f.underpass.firstnoxy();
 }
 

@@ -5,7 +5,7 @@
 namespace {
 bool leavesStage(int mode)
 {
-    return mode == -6 || mode == 0 || mode == 1 || mode == 2;
+    return mode == Mode::LeavingForTitle || mode == Mode::Drawing || mode == Mode::Making || mode == Mode::EndPoints;
 }
 } // namespace
 
@@ -85,10 +85,10 @@ void Solver::solvingmaze()
         const int mode = f.mode;
         if (searchRunning() && leavesStage(mode))
             f.playlevel = int(f.userplaylevel);
-        if (mode == -6)
+        if (mode == Mode::LeavingForTitle)
             return;
-        f.prevmode = 3;
-        if (mode == 2)
+        f.prevmode = Mode::Solving;
+        if (mode == Mode::EndPoints)
             restoreSavedColours();
         if (leavesStage(mode))
             return;
@@ -97,7 +97,7 @@ void Solver::solvingmaze()
         if (walks)
             walkerStep();
         f.underpass.maze3dunderpass();
-        if (f.mazetype == 1 && f.shortunderpass == 0)
+        if (f.mazetype == MazeType::Pipe3d && f.shortunderpass == 0)
             f.underpass.mazethickunderpass();
         if (walks && searchRunning())
             tour.step(walkerState());
@@ -111,7 +111,7 @@ bool Solver::solvedSequence()
     Surface& s = f.surface;
     const int cw = f.cellw;
     // Long underpasses of a 3d-pipe maze leave one pixel more at each end of the island.
-    const int e = f.mazetype == 1 && f.shortunderpass == 0 ? 1 : 0;
+    const int e = f.mazetype == MazeType::Pipe3d && f.shortunderpass == 0 ? 1 : 0;
 
     f.hitflag = leftSquareOpen() ? 1 : 0;
     if (f.hitflag == 0) {
@@ -140,7 +140,7 @@ bool Solver::solvedSequence()
     if (trail && f.hitflag != 0)
         s.fillbox(f.lastcx, f.lastcy, cx, cy, f.startcolor);
     s.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, f.startcolor);
-    f.mode = 4;
+    f.mode = Mode::Solved;
 
     // The stub from the finish's centre to its edge on the side the head came from.
     const auto entrystub = [&] {
@@ -157,7 +157,7 @@ bool Solver::solvedSequence()
         entrystub();
 
     if (f.printkind == 1 && f.mazeprinted == 1 && f.app.printPage()) {
-        f.mode = 1;
+        f.mode = Mode::Making;
         if (f.printcount < f.printtotal.value())
             f.printcount = f.printcount + 1;
         return false;
@@ -178,13 +178,13 @@ void Solver::solvedWait()
         if (f.surface.point(f.lastx1, f.lasty1) == f.startcolor)
             f.surface.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, f.startcolor);
         f.waitevents();
-        if (f.mode == -6)
+        if (f.mode == Mode::LeavingForTitle)
             return;
-        f.prevmode = 3;
-        if (f.mode == 0 || f.mode == 1 || f.mode == 2)
+        f.prevmode = Mode::Solving;
+        if (f.mode == Mode::Drawing || f.mode == Mode::Making || f.mode == Mode::EndPoints)
             break;
     }
-    if (f.mode == 2)
+    if (f.mode == Mode::EndPoints)
         restoreSavedColours();
 }
 
@@ -192,7 +192,7 @@ void Solver::solvedWait()
 void Solver::optionChanged()
 {
     f.pasteSnapshot(QStringLiteral("drawing2.bmp"));
-    f.mode = 2;
+    f.mode = Mode::EndPoints;
     if (f.endpointmode == 0) {
         f.finishx1 = int(f.savefinishx1);
         f.finishy1 = int(f.savefinishy1);
@@ -212,7 +212,7 @@ void Solver::optionChanged()
     }
     if (f.finishx1 >= 0 && f.finishy1 >= 0)
         f.surface.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.mazecolor));
-    f.mode = 2;
+    f.mode = Mode::EndPoints;
 }
 
 void Solver::restoreSavedColours()

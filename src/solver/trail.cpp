@@ -6,10 +6,10 @@
 // between two underpasses, which the head leaves only by a jump.
 bool Solver::leftSquareOpen() const
 {
-    if (f.mazetype == 2 || (f.mazetype == 1 && f.shortunderpass == 1))
+    if (f.mazetype == MazeType::Maze3d || (f.mazetype == MazeType::Pipe3d && f.shortunderpass == 1))
         return passableAt(f.lastx1 - 1, f.lasty1) || passableAt(f.lastx2 + 1, f.lasty1) ||
                passableAt(f.lastx1, f.lasty1 - 1) || passableAt(f.lastx1, f.lasty2 + 1);
-    if (f.mazetype == 1) {
+    if (f.mazetype == MazeType::Pipe3d) {
         // Long underpasses: along the axis the head moved, the side lines hide the near gap pixel.
         const int ex = f.lastx1 != f.cellx1 ? 1 : 0, ey = f.lasty1 != f.celly1 ? 1 : 0;
         return passableAt(f.lastx1 - 1 - ex, f.lasty1) || passableAt(f.lastx2 + 1 + ex, f.lasty1) ||
@@ -78,7 +78,7 @@ void Solver::trailStep()
             (f.lasty1 > f.celly1 && s.point(cx, cy + 1 + k) != f.startcolor) ||
             (f.lasty1 < f.celly1 && s.point(cx, cy - 1 - k) != f.startcolor))
             line = own;
-        const int e = f.mazetype == 1 && f.shortunderpass == 0 ? 1 : 0;
+        const int e = f.mazetype == MazeType::Pipe3d && f.shortunderpass == 0 ? 1 : 0;
         if (f.lastx1 - cw > f.cellx1 || f.lastx1 + cw < f.cellx1)
             s.fillbox(f.lastx1 - e, ly, f.lastx2 + e, ly, line);
         if (f.lasty1 != f.celly1)

@@ -28,8 +28,6 @@ constexpr bool isPlaceholder(int v, PlaceholderRange range = PlaceholderRange::I
     return v >= 300 && v <= 400;
 }
 
-constexpr Colour rgbColour(int r, int g, int b) { return r | (g << 8) | (b << 16); }
-
 // Qt's 0xAARRGGBB <-> the program's 0x00BBGGRR; only the surface and the controls convert.
 constexpr QRgb toQRgb(Colour c)
 {

@@ -60,7 +60,6 @@ public:
 
     // Ends the program at once: the next event pass throws ProgramEnd.
     void end() { ending = true; }
-    bool endRequested() const { return ending; }
 
 protected:
     // One of the rounds after an event, before an idle loop blocks again.

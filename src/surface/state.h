@@ -7,6 +7,37 @@
 #include <QString>
 #include <array>
 
+// The stages held in mode (and in the fields that remember one: prevmode, savemode, patreqmode...).
+// A drawing file stores these numbers.
+namespace Mode {
+inline constexpr int LeavingForTitle = -6;
+inline constexpr int Title = -5;
+inline constexpr int PatternRedraw = -2; // the pattern editor asked to draw its canvas again
+inline constexpr int PatternEditor = -1;
+inline constexpr int Drawing = 0;
+inline constexpr int Making = 1;
+inline constexpr int EndPoints = 2; // the maze is finished and its end points are being placed
+inline constexpr int Solving = 3;
+inline constexpr int Solved = 4;
+} // namespace Mode
+
+// The maze kinds held in mazetype, as a drawing file stores them.
+namespace MazeType {
+inline constexpr int Regular = 0; // a 2-d maze
+inline constexpr int Pipe3d = 1;  // the cell pitch is twice the wall size
+inline constexpr int Maze3d = 2;  // passages may run under others
+} // namespace MazeType
+
+// The move codes held in movecode, as a pattern file stores them.
+namespace MoveCode {
+inline constexpr int None = 0; // no move chosen yet
+inline constexpr int Left = 1;
+inline constexpr int Right = 2;
+inline constexpr int Up = 3;
+inline constexpr int Down = 4;
+inline constexpr int BackAcross = 5; // allows moving back across the maze or the pattern
+} // namespace MoveCode
+
 // Every window-level field of the program, flat, under its own name. A field never written
 // reads as 0 (text as ""). Untyped numbers are Var, so a drawing file can tell "never written"
 // from 0; fields the program gives a type keep it (16-bit: short; 32-bit: int).

@@ -22,8 +22,7 @@ struct Controls
     CheckBox& Check(int k) { return *checks[size_t(k - 1)]; }
     const CheckBox& Check(int k) const { return *checks[size_t(k - 1)]; }
 
-    Button Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"}, Command4{"Command4"},
-        Command5{"Command5"}, Command6{"Command6"}, Command7{"Command7"};
+    Button Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"}, Command7{"Command7"};
     TextBox text1{"text1"}, Text2{"Text2"}, Text3{"Text3"}, Text4{"Text4"}, Text5{"Text5"}, Text6{"Text6"},
         Text7{"Text7"}, Text8{"Text8"};
     Label Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"}, Label5{"Label5"},

@@ -41,13 +41,13 @@ bool Underpass::passable(int x, int y) const
 
 void Underpass::maze3dunderpass()
 {
-    if (f.mazetype == 2 || (f.mazetype == 1 && f.shortunderpass == 1))
+    if (f.mazetype == MazeType::Maze3d || (f.mazetype == MazeType::Pipe3d && f.shortunderpass == 1))
         jumpThroughTunnels(false);
 }
 
 void Underpass::mazethickunderpass()
 {
-    if (f.mazetype == 1 && f.shortunderpass == 0)
+    if (f.mazetype == MazeType::Pipe3d && f.shortunderpass == 0)
         jumpThroughTunnels(true);
 }
 
@@ -243,7 +243,7 @@ void Underpass::jumpThroughTunnels(bool longTunnels)
 // axis of the tunnels that leave it, found by the left scan of the jump.
 void Underpass::firstnoxy()
 {
-    if (f.mazetype != 2)
+    if (f.mazetype != MazeType::Maze3d)
         return;
     const Square startSquare{f.startx1, f.starty1, f.startx2, f.starty2};
     for (const Way& way : ways) {

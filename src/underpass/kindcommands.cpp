@@ -4,11 +4,9 @@
 
 namespace {
 
-constexpr int pipeKind = 1, threeDKind = 2;
-
 void tickKind(Controls& ui, int kind)
 {
-    if (kind == pipeKind)
+    if (kind == MazeType::Pipe3d)
         tickOnly(ui.create3dpipe, {&ui.createreg, &ui.create3d});
     else
         tickOnly(ui.create3d, {&ui.createreg, &ui.create3dpipe});
@@ -30,44 +28,44 @@ void Underpass::create3d_Click()
 {
     if (!f.gate())
         return;
-    leaveKind(f, threeDKind);
-    if (f.mode == 0) {
-        f.ui.setCaption(App::drawingCaption(threeDKind));
-        if (f.mazetype == pipeKind)
+    leaveKind(f, MazeType::Maze3d);
+    if (f.mode == Mode::Drawing) {
+        f.ui.setCaption(App::drawingCaption(MazeType::Maze3d));
+        if (f.mazetype == MazeType::Pipe3d)
             f.nostroke = 1;
-        f.mazetype = threeDKind;
-        tickKind(f.ui, threeDKind);
+        f.mazetype = MazeType::Maze3d;
+        tickKind(f.ui, MazeType::Maze3d);
         // Every pipe-grid place is on the regular grid too, so the squares stay where they are.
         f.stepy = f.cellh;
         f.stepx = f.cellw;
         return;
     }
     if (!f.ui.create3d.checked())
-        convertToKind(threeDKind);
+        convertToKind(MazeType::Maze3d);
 }
 
 void Underpass::create3dpipe_Click()
 {
     // A picture with too few cells on the pipe grid keeps the maze it has.
-    if (f.clicklock != 0 || (f.nopipe != 0 && f.mode != 0))
+    if (f.clicklock != 0 || (f.nopipe != 0 && f.mode != Mode::Drawing))
         return;
     f.clicklock = 1;
-    leaveKind(f, pipeKind);
-    if (f.mode == 0) {
-        f.ui.setCaption(App::drawingCaption(pipeKind));
+    leaveKind(f, MazeType::Pipe3d);
+    if (f.mode == Mode::Drawing) {
+        f.ui.setCaption(App::drawingCaption(MazeType::Pipe3d));
         f.stepx = 2 * f.cellw;
         f.stepy = 2 * f.cellh;
-        if (f.mazetype != pipeKind) {
+        if (f.mazetype != MazeType::Pipe3d) {
             snapCursorToPipeGrid();
             f.nostroke = 1;
         }
-        f.mazetype = pipeKind;
-        tickKind(f.ui, pipeKind);
+        f.mazetype = MazeType::Pipe3d;
+        tickKind(f.ui, MazeType::Pipe3d);
         pipeGridEnds();
         return;
     }
     if (!f.ui.create3dpipe.checked())
-        convertToKind(pipeKind);
+        convertToKind(MazeType::Pipe3d);
 }
 
 // A square whose edges start and end pipe cells keeps its place and size; any other cursor goes
@@ -142,8 +140,8 @@ void Underpass::convertToKind(int kind)
     ui.nrefresh.setVisible(false);
     f.shortunderpass = 1;
     f.patdir = 0;
-    f.movecode = 0;
-    if (kind == pipeKind) {
+    f.movecode = MoveCode::None;
+    if (kind == MazeType::Pipe3d) {
         if (ui.pthin.checked())
             f.shortunderpass = 0;
         // The pipe squares the maze had before it left the pipe kind come back.
@@ -168,17 +166,17 @@ void Underpass::convertToKind(int kind)
         f.maxy = maxy;
     }
     ui.setCaption(App::makingCaption(kind));
-    if (kind == pipeKind) {
-        if (f.mazetype != pipeKind)
+    if (kind == MazeType::Pipe3d) {
+        if (f.mazetype != MazeType::Pipe3d)
             f.nostroke = 1;
-    } else if (f.mazetype == pipeKind) {
+    } else if (f.mazetype == MazeType::Pipe3d) {
         // Leaving pipes: their squares are kept for a way back.
         f.nostroke = 1;
         g.keepPipeEnds();
     }
     f.mazetype = kind;
     tickKind(ui, kind);
-    if (kind == threeDKind) {
+    if (kind == MazeType::Maze3d) {
         f.stepy = f.cellh;
         f.stepx = f.cellw;
     }
@@ -187,12 +185,12 @@ void Underpass::convertToKind(int kind)
 
 void Underpass::mazes3d1_Click()
 {
-    newKindDrawing(threeDKind);
+    newKindDrawing(MazeType::Maze3d);
 }
 
 void Underpass::mazes3d_Click()
 {
-    newKindDrawing(pipeKind);
+    newKindDrawing(MazeType::Pipe3d);
 }
 
 // A blank drawing for the kind, in a window colour no maze or ground uses.
@@ -207,7 +205,7 @@ void Underpass::newKindDrawing(int kind)
     f.clicklock = 1;
     leaveKind(f, kind);
 
-    const bool pipes = kind == pipeKind;
+    const bool pipes = kind == MazeType::Pipe3d;
     const auto offer = [](MenuItem& item, bool on) {
         item.setVisible(on);
         item.setEnabled(on);

@@ -98,7 +98,7 @@ void Underpass::makeunderpasses()
             bool closed = false;
             for (const Probe& p : side.probes)
                 closed = closed || isBlocked(f, p.x, p.y);
-            if (!closed && f.mazetype == 2)
+            if (!closed && f.mazetype == MazeType::Maze3d)
                 for (const auto& cell : side.diagonals)
                     closed = closed || (isPath(f, cell[0].x, cell[0].y) && !inClass(cell[1], side.blockedClass) &&
                                         !inClass(cell[2], side.blockedClass));
@@ -110,15 +110,16 @@ void Underpass::makeunderpasses()
             f.backok = -1;
             // A replayed pattern holds its 5 already.
             if (f.patreplayed == 1)
-                f.io.writeRecord(1, {5});
+                f.io.writeRecord(1, {MoveCode::BackAcross});
         }
     }
 
     // A pipe walk goes back to carving wherever free ground lies a cell ahead.
-    if (f.mazetype == 1 && f.backok == -1 && canvasPixel(f, x1 + 2 * f.movedx, y1 + 2 * f.movedy) == f.color(2))
+    if (f.mazetype == MazeType::Pipe3d && f.backok == -1 &&
+        canvasPixel(f, x1 + 2 * f.movedx, y1 + 2 * f.movedy) == f.color(2))
         f.backok = 1;
 
-    if (f.mazetype == 0)
+    if (f.mazetype == MazeType::Regular)
         return;
     canvasMove3d();
 }
@@ -129,7 +130,7 @@ void Underpass::canvasMove3d()
 {
     const CanvasPixels pixels(f);
     const int dx = f.movedx, dy = f.movedy;
-    const bool pipes = f.mazetype == 1;
+    const bool pipes = f.mazetype == MazeType::Pipe3d;
     const Colour white = f.color(16);
     // The pixel k steps ahead of the square's corner.
     const auto pathAhead = [&](int k) { return pixels.path(f.cellx1 + k * dx, f.celly1 + k * dy); };

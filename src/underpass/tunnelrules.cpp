@@ -73,11 +73,11 @@ void Underpass::stepScan()
 bool Underpass::looseBeside(const UnderpassPixels& px, int x1, int y1, int x2, int y2, int ex, int ey) const
 {
     const int dx = f.movedx, dy = f.movedy, w = f.cellw, h = f.cellh, code = f.movecode;
-    if (code == 1 || code == 2) {
+    if (code == MoveCode::Left || code == MoveCode::Right) {
         for (const int row : {y1 - h, y2 + h})
             if (px.path(ex + dx, row) && px.unjoined(x1 + dx - 1, row, x2 + dx + 1, row))
                 return true;
-    } else if (code == 3 || code == 4) {
+    } else if (code == MoveCode::Up || code == MoveCode::Down) {
         for (const int column : {x1 - w, x2 + w})
             if (px.path(column, ey + dy) && px.unjoined(column, y1 + dy - 1, column, y2 + dy + 1))
                 return true;
@@ -91,11 +91,11 @@ bool Underpass::alongsidePassage(const UnderpassPixels& px, int ex, int ey) cons
     const int code = f.movecode;
     // A wanderer beside a passage square none of the head's gaps joins.
     if (f.backok == -1) {
-        if ((code == 1 || code == 2) &&
+        if ((code == MoveCode::Left || code == MoveCode::Right) &&
             ((px.path(x1, y2 + h) && !px.path(x1 - 1, y1) && !px.path(x2 + 1, y1) && !px.path(x1, y2 + 1)) ||
              (px.path(x1, y1 - h) && !px.path(x1 - 1, y1) && !px.path(x2 + 1, y1) && !px.path(x1, y1 - 1))))
             return true;
-        if ((code == 3 || code == 4) &&
+        if ((code == MoveCode::Up || code == MoveCode::Down) &&
             ((px.path(x2 + w, y1) && !px.path(x1, y1 - 1) && !px.path(x1, y2 + 1) && !px.path(x2 + 1, y1)) ||
              (px.path(x1 - w, y1) && !px.path(x1, y1 - 1) && !px.path(x1, y2 + 1) && !px.path(x1 - 1, y1))))
             return true;
@@ -119,7 +119,7 @@ void Underpass::nocrosses()
 void Underpass::declaremmb()
 {
     f.alongside = 0;
-    if (f.mazetype == 2 && alongsidePassage(GeneratorPixels(f), f.edgex, f.edgey))
+    if (f.mazetype == MazeType::Maze3d && alongsidePassage(GeneratorPixels(f), f.edgex, f.edgey))
         f.alongside = 1;
 }
 
@@ -138,7 +138,7 @@ void Underpass::scanUnderPaths(const UnderpassPixels& px, Var& below, Var& above
 {
     const int dx = f.movedx, dy = f.movedy, w = f.cellw, h = f.cellh, g = px.margin;
     const int level = f.difficulty, code = f.movecode;
-    const bool threeD = f.mazetype == 2;
+    const bool threeD = f.mazetype == MazeType::Maze3d;
     const auto refuse = [this] { f.underpassok = 0; };
     // The probe k steps ahead of the scan square.
     const auto aheadX = [&](int k) { return (px.probesOnEdge ? f.scanedgex : f.scanx1) + k * dx; };
@@ -204,21 +204,25 @@ void Underpass::scanUnderPaths(const UnderpassPixels& px, Var& below, Var& above
         const auto joined = [&](int x, int y, int ox, int oy) {
             return px.path(x + ox, y + oy) && px.path(x + g * ox, y + g * oy);
         };
-        if ((code == 1 || code == 2) && onPath && !joined(sx1, sy1, 0, -1) && !joined(sx1, sy2, 0, 1)) {
+        if ((code == MoveCode::Left || code == MoveCode::Right) && onPath && !joined(sx1, sy1, 0, -1) &&
+            !joined(sx1, sy2, 0, 1)) {
             right = px.path(sx1 + w, sy1);
             left = px.path(sx2 - w, sy1);
             if (!right || !left)
                 f.underpassok = 0;
         }
-        if ((code == 3 || code == 4) && onPath && !joined(sx1, sy1, -1, 0) && !joined(sx2, sy1, 1, 0)) {
+        if ((code == MoveCode::Up || code == MoveCode::Down) && onPath && !joined(sx1, sy1, -1, 0) &&
+            !joined(sx2, sy1, 1, 0)) {
             below = px.path(sx1, sy1 + h) ? 1 : 0;
             above = px.path(sx1, sy2 - h) ? 1 : 0;
             if (below == 0 || above == 0)
                 f.underpassok = 0;
         }
         // A path square ahead of the crossing, along the move, that the crossing does not join.
-        if ((code == 1 && left && px.free(sx1 - g, sy1)) || (code == 2 && right && px.free(sx2 + g, sy1)) ||
-            (code == 3 && above == 1 && px.free(sx1, sy1 - g)) || (code == 4 && below == 1 && px.free(sx1, sy2 + g)))
+        if ((code == MoveCode::Left && left && px.free(sx1 - g, sy1)) ||
+            (code == MoveCode::Right && right && px.free(sx2 + g, sy1)) ||
+            (code == MoveCode::Up && above == 1 && px.free(sx1, sy1 - g)) ||
+            (code == MoveCode::Down && below == 1 && px.free(sx1, sy2 + g)))
             f.sidecontacts += g;
 
         stepScan();

@@ -125,9 +125,9 @@ void Harness::beginPalette()
 
 Harness& Harness::begin()
 {
-    when([this] { return f.mode == -5; }, [this] { ui.Command2.press(); });
+    when([this] { return f.mode == Mode::Title; }, [this] { ui.Command2.press(); });
     // The drawing loop runs once it has read the surface's size on its first turn.
-    return when([this] { return f.mode == 0 && f.drawnbefore == 1 && f.drawheight == surface.height(); });
+    return when([this] { return f.mode == Mode::Drawing && f.drawnbefore == 1 && f.drawheight == surface.height(); });
 }
 
 QByteArray Harness::contents(const QString& file) const

@@ -21,7 +21,7 @@ void beginMaking(Form& f, int wall, int pitch, int mazetype)
 {
     f.surface.setPersistent(true);
     f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
-    f.mode = 1;
+    f.mode = Mode::Making;
     f.creator = 1;
     f.mazetype = mazetype;
     f.cellw = wall;
@@ -37,7 +37,7 @@ void freshMaze(Form& f)
 {
     f.patuse = 0;
     f.patdir = 0;
-    f.movecode = 0;
+    f.movecode = MoveCode::None;
     f.keeppicture = 0;
     f.resumemaze = 0;
     f.stoptofinish = 0;
@@ -48,7 +48,7 @@ void freshMaze(Form& f)
 void prepareMaking(Form& f, int wall)
 {
     const int width = f.surface.width(), height = f.surface.height();
-    beginMaking(f, wall, wall, 0);
+    beginMaking(f, wall, wall, MazeType::Regular);
     f.startx1 = wall + 1;
     f.starty1 = wall + 1;
     f.startx2 = 2 * wall - 2;
@@ -73,7 +73,7 @@ void prepareMaking(Form& f, int wall)
 void prepareTunnelMaking(Form& f, int wall, int mazetype, bool longTunnels)
 {
     const int width = f.surface.width(), height = f.surface.height();
-    const int pitch = mazetype == 1 ? 2 * wall : wall;
+    const int pitch = mazetype == MazeType::Pipe3d ? 2 * wall : wall;
     beginMaking(f, wall, pitch, mazetype);
     // The generator's set-up reads the underpass length from its menu ticks.
     if (longTunnels)

@@ -14,7 +14,7 @@ void paintFramedRegion(Form& f, int wall);
 // use and the whole drawing filled.
 void prepareMaking(Form& f, int wall);
 
-// The same for a 3d-maze (mazetype 2) or a 3d-pipe-maze (mazetype 1) with short or long
+// The same for a 3d-maze or a 3d-pipe-maze with short or long
 // underpasses: a pipe maze's cells are two wall sizes apart, and the finish stands on the last
 // cell of the grid before the frame's last wall.
 void prepareTunnelMaking(Form& f, int wall, int mazetype, bool longTunnels);

@@ -71,6 +71,11 @@ struct Fault
     const char* expected;
 };
 
+void PrintTo(const Fault& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class MazeCheckerFaults : public ::testing::TestWithParam<Fault>
 {
 };

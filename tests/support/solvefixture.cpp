@@ -8,7 +8,7 @@ PaintedMaze setUpMaze(Form& f, int wall, unsigned seed)
         f.ui.Check(k).setValue(k <= 8 ? 1 : 0);
     f.palette.beginpalette();
     f.cursorcolor = f.color(1) + 3; // as the generator sets it
-    f.mazetype = 0;
+    f.mazetype = MazeType::Regular;
     f.shortunderpass = 1;
     f.cellw = wall;
     f.cellh = wall;
@@ -53,7 +53,7 @@ PaintedMaze setUpMaze(Form& f, int wall, unsigned seed)
     f.colorunderstartnew = white;
     f.colorunderfinish = white;
     f.colorunderfinishnew = white;
-    f.mode = 2;
+    f.mode = Mode::EndPoints;
     return maze;
 }
 
@@ -103,7 +103,7 @@ void setUpSolve(Form& f)
     f.savecolorunderfinish = int(f.colorunderfinish);
     f.savecolorunderstartnew = int(f.colorunderstartnew);
     f.savecolorunderfinishnew = int(f.colorunderfinishnew);
-    f.mode = 3;
+    f.mode = Mode::Solving;
 }
 
 std::vector<Colour> mazeColours(const Form& f)
@@ -147,7 +147,7 @@ SolvedPicture solvedPicture(const Form& f, const QImage& before, const QImage& a
 
 bool makingLoopRuns(Harness& h)
 {
-    return h.f.mode == 1 && h.ui.caption().startsWith(QStringLiteral("The Orvendel-(creating"));
+    return h.f.mode == Mode::Making && h.ui.caption().startsWith(QStringLiteral("The Orvendel-(creating"));
 }
 
 void makeFixtureMaze(Harness& h, int wall, unsigned seed)
@@ -163,7 +163,7 @@ void makeFixtureMaze(Harness& h, int wall, unsigned seed)
                f.celly1 = int(f.starty1);
                f.cellx2 = int(f.startx2);
                f.celly2 = int(f.starty2);
-               f.mode = 2;
+               f.mode = Mode::EndPoints;
            });
 }
 
@@ -182,7 +182,7 @@ void toPlacing(Harness& h, int wall, unsigned seed)
 {
     h.begin();
     drawPicture(h);
-    h.then([&h] { h.f.mode = 1; });
+    h.then([&h] { h.f.mode = Mode::Making; });
     makeFixtureMaze(h, wall, seed);
     h.when([&h] { return h.ui.caption() == QStringLiteral("The Orvendel-(placing start and finish)"); });
 }

@@ -14,7 +14,7 @@ struct CheckerFixture
         maze = setUpMaze(h.f, wall, 7);
         setUpSolve(h.f);
         before = h.f.surface.persistentImage();
-        h.when([this] { return h.f.mode == 4; }, [this] { after = h.f.surface.persistentImage(); });
+        h.when([this] { return h.f.mode == Mode::Solved; }, [this] { after = h.f.surface.persistentImage(); });
         runDirect(h, [this] { h.f.solver.solvingmaze(); });
     }
     SolvedPicture solved() const { return solvedPicture(h.f, before, after); }

@@ -25,9 +25,9 @@ Harness& requestTunnelMaze(Harness& h, const TunnelMazeRequest& r)
             r.setup(f);
         (r.longTunnels ? h.ui.pthin : h.ui.pthick).trigger();
     });
-    if (r.kind == 0)
+    if (r.kind == MazeType::Regular)
         return h.then([&h] { h.ui.cgenerate.trigger(); }).then([&h] { h.ui.newmaze.trigger(); });
-    h.then([&h, r] { (r.kind == 1 ? h.ui.create3dpipe : h.ui.create3d).trigger(); });
+    h.then([&h, r] { (r.kind == MazeType::Pipe3d ? h.ui.create3dpipe : h.ui.create3d).trigger(); });
     MenuItem* const levels[] = {&h.ui.mode1, &h.ui.mode2, &h.ui.mode3, &h.ui.mode4, &h.ui.mode5, &h.ui.mode6};
     h.then([levels, r] { levels[r.level - 1]->trigger(); });
     h.then([&h, r] { (r.pathsize == 2 ? h.ui.plarge : h.ui.pnormal).trigger(); });
@@ -48,13 +48,13 @@ std::function<bool()> afterPasses(Harness& h, long passes)
 MazeReport checkSavedTunnelMaze(const Harness& h, const TunnelMazeRequest& r)
 {
     return checkTunnelMaze(h.picture(QStringLiteral("drawing1b.bmp")), h.picture(QStringLiteral("drawing3.bmp")),
-                           r.wall, r.kind == 1 ? TunnelKind::Pipe : TunnelKind::ThreeD, r.longTunnels,
+                           r.wall, r.kind == MazeType::Pipe3d ? TunnelKind::Pipe : TunnelKind::ThreeD, r.longTunnels,
                            MazeColours::of(h.f));
 }
 
 SolvedPicture solvedTunnelMaze(const Harness& h, const TunnelMazeRequest& r)
 {
     SolvedPicture s = solvedPicture(h.f, h.picture(QStringLiteral("drawing2.bmp")), h.surface.persistentImage());
-    s.tunnels = r.kind == 1 && r.longTunnels ? Tunnels::Long : Tunnels::Short;
+    s.tunnels = r.kind == MazeType::Pipe3d && r.longTunnels ? Tunnels::Long : Tunnels::Short;
     return s;
 }

@@ -11,7 +11,7 @@
 // menus, "(2)-Computer creates maze" and "New maze ".
 struct TunnelMazeRequest
 {
-    int kind = 2; // 2 a 3d-maze, 1 a 3d-pipe-maze, 0 a regular maze (no 3-d settings)
+    int kind = MazeType::Maze3d; // a regular maze gets no 3-d settings
     bool longTunnels = false;
     int level = 4;
     int pathsize = 1;
