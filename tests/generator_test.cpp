@@ -1,5 +1,6 @@
 #include "support/harness.h"
 #include "support/mazechecker.h"
+#include "support/tunnelmaze.h"
 
 #include <QFile>
 #include <algorithm>
@@ -9,7 +10,8 @@
 
 namespace {
 
-constexpr Colour black = 0x000000, navy = 0x800000, grey = 0x808080, white = 0xFFFFFF, red = 0x0000FF;
+constexpr Colour yellow = 0x00FFFF, black = 0x000000, navy = 0x800000, grey = 0x808080, white = 0xFFFFFF,
+                 red = 0x0000FF;
 
 using Painter = std::function<void(Surface&)>;
 
@@ -443,24 +445,70 @@ TEST(PatternFiles, FaultyFilesStillMakeAMaze)
     EXPECT_TRUE(report.ok()) << report.describe().toStdString();
 }
 
-TEST(PatternFiles, WithoutAnyPatternFileMakingGoesOnUntilTheUserLeaves)
+// Pattern files edited by hand, of every kind: a pattern without a code the head can take, or
+// codes no move has, still let the maze finish. The frame leaves the head corners where only one
+// direction is open.
+struct PatternContent
 {
-    Harness h(200, 150, 1);
-    int modeWhileWaiting = 0;
-    drawAndRequest(h, 10, rectangle,
-                   [&h](Form&) {
-                       for (const char* name : {"Left.pt", "Right.pt", "up.pt", "down.pt"})
-                           QFile::remove(h.path(QString::fromLatin1(name)));
-                   })
-        .when(after(h, 20'000),
-              [&h, &modeWhileWaiting] {
-                  modeWhileWaiting = h.f.mode;
-                  h.ui.backtodrawing.trigger();
-              })
-        .when([&h] { return h.f.mode == 0; });
-    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
-    EXPECT_EQ(modeWhileWaiting, 1);
+    const char* name;
+    int kind; // 0 regular, 1 3d-pipe, 2 3d
+    int direction;
+    const char* content; // nullptr: every pattern file of the kind is missing
+};
+
+void PrintTo(const PatternContent& p, std::ostream* os)
+{
+    *os << p.name;
 }
+
+class UnusablePattern : public ::testing::TestWithParam<PatternContent>
+{
+};
+
+TEST_P(UnusablePattern, StillLetsTheMazeFinish)
+{
+    const PatternContent& p = GetParam();
+    Harness h(200, 150, 5);
+    TunnelMazeRequest r;
+    r.kind = p.kind;
+    r.painter = [](Surface& s) {
+        s.fillbox(0, 0, s.width() - 1, s.height() - 1, yellow);
+        s.fillbox(10, 10, s.width() - 11, s.height() - 11, navy);
+    };
+    r.setup = [&h, p](Form&) {
+        if (p.content) {
+            writeFile(h, Patterns::patternfile(p.kind, p.direction), p.content);
+            return;
+        }
+        for (int d = 1; d <= 4; ++d)
+            QFile::remove(h.path(Patterns::patternfile(p.kind, d)));
+    };
+    requestTunnelMaze(h, r).when([&h] { return h.f.mode == 2; });
+    ASSERT_EQ(h.run(300'000), Harness::Outcome::ScriptDone) << "making never ended";
+    const MazeReport report = p.kind == 0
+                                  ? checkFiles(h, QStringLiteral("drawing1b.bmp"), QStringLiteral("drawing3.bmp"))
+                                  : checkSavedTunnelMaze(h, r);
+    EXPECT_TRUE(report.ok()) << report.describe().toStdString();
+}
+
+const PatternContent unusablePatterns[] = {
+    {"RegularEmptyDown", 0, 4, ""},
+    {"RegularOnlyTheEndLine", 0, 4, "9999,88\r\n"},
+    {"RegularSevenOnly", 0, 1, "7\r\n9999,88\r\n"},
+    {"RegularUnknownCodesOnly", 0, 4, "7\r\n-3\r\n0\r\n9999,88\r\n"},
+    {"PipeEmptyDown", 1, 4, ""},
+    {"PipeOnlyTheEndLine", 1, 3, "9999,88\r\n"},
+    {"PipeSevenOnly", 1, 1, "7\r\n9999,88\r\n"},
+    {"ThreeDEmptyDown", 2, 4, ""},
+    {"ThreeDOnlyTheEndLine", 2, 2, "9999,88\r\n"},
+    {"ThreeDMinusThree", 2, 3, "-3\r\n9999,88\r\n"},
+    {"RegularBlankItemsOnly", 0, 3, "\r\n\r\n9999,88\r\n"},
+    {"RegularNoPatternFiles", 0, 0, nullptr},
+    {"PipeNoPatternFiles", 1, 0, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, UnusablePattern, ::testing::ValuesIn(unusablePatterns),
+                         [](const ::testing::TestParamInfo<PatternContent>& p) { return std::string(p.param.name); });
 
 TEST(PatternFiles, TheUsersKeyFollowsTheWholePatternOneItemPerTurn)
 {

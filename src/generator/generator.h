@@ -91,6 +91,7 @@ private:
     void suspendPattern();
     void resumePattern();
     void openPattern();
+    int nextPatternCode();
 
     // Moves of a regular 2-d maze.
     void hop();
@@ -125,6 +126,10 @@ private:
     // The menus of a turn, and the generator's own items of them, set only when they could change.
     MenuUpdate<8> turnMenus;
     MenuUpdate<1> makingMenus;
+
+    // What the open pattern has given: a code yet, and its end item (nothing behind that is read).
+    bool patternGaveCode = false;
+    bool patternAtEnd = false;
 
     Form& f;
 };
