@@ -60,6 +60,7 @@ struct Fixture
     Painter painter;
     int regions;
     std::function<void(Form&)> setup = {};
+    Painter earlierMaze = {}; // passages kept in the base picture
 };
 
 class FinishedMaze : public ::testing::TestWithParam<Fixture>
@@ -70,7 +71,10 @@ TEST_P(FinishedMaze, PassesTheChecker)
 {
     const Fixture& fx = GetParam();
     Harness h(fx.width, fx.height, fx.seed);
-    drawAndRequest(h, fx.wall, fx.painter, fx.setup).when([&h] { return h.f.mode == 2; });
+    drawAndRequest(h, fx.wall, fx.painter, fx.setup);
+    if (fx.earlierMaze)
+        keepEarlierMaze(h, fx.earlierMaze);
+    h.when([&h] { return h.f.mode == 2; });
     ASSERT_EQ(h.run(2'000'000), Harness::Outcome::ScriptDone);
     EXPECT_EQ(h.f.imported, 0);
     const MazeReport report = checkFiles(h, QStringLiteral("drawing1b.bmp"), QStringLiteral("drawing3.bmp"));
@@ -96,13 +100,18 @@ const Fixture fixtures[] = {
      },
      1},
     // The right half is reached only by hopping the line onto the maze cell beyond it.
-    {"OneCellBorderLine", 200, 150, 10, 4,
+    {"OneCellBorderLine",
+     200,
+     150,
+     10,
+     4,
      [](Surface& s) {
          s.fillbox(10, 10, 189, 139, navy);
          s.fillbox(100, 10, 109, 139, grey);
-         s.fillbox(111, 71, 118, 78, white);
      },
-     2},
+     2,
+     {},
+     [](Surface& s) { s.fillbox(111, 71, 118, 78, white); }},
     {"WallSize5", 200, 150, 5, 5, [](Surface& s) { s.fillbox(10, 10, 189, 139, navy); }, 1},
     {"WallSize50", 400, 300, 50, 6, [](Surface& s) { s.fillbox(50, 50, 349, 249, navy); }, 1},
 };
@@ -568,8 +577,10 @@ TEST(MazePass, WithNoFreeBorderColourTheEndsTakeAColourOfNoClass)
     h.begin();
     h.then([&h] {
         setWallSize(h.f, 10);
+        // The page in a colour of no palette entry, so that it is no border colour and the
+        // picture holds no maze colour.
         paint(h.surface, [](Surface& s) {
-            s.fillbox(0, 0, 199, 149, grey);
+            s.fillbox(0, 0, 199, 149, 0x123456);
             rectangle(s);
         });
         for (int k = 1; k <= 16; ++k) {
