@@ -1,5 +1,6 @@
 #include "support/harness.h"
 #include "support/mazechecker.h"
+#include "support/tunnelmaze.h"
 
 #include <QFile>
 #include <algorithm>
@@ -9,7 +10,8 @@
 
 namespace {
 
-constexpr Colour black = 0x000000, navy = 0x800000, grey = 0x808080, white = 0xFFFFFF, red = 0x0000FF;
+constexpr Colour yellow = 0x00FFFF, black = 0x000000, navy = 0x800000, grey = 0x808080, white = 0xFFFFFF,
+                 red = 0x0000FF;
 
 using Painter = std::function<void(Surface&)>;
 
@@ -58,6 +60,7 @@ struct Fixture
     Painter painter;
     int regions;
     std::function<void(Form&)> setup = {};
+    Painter earlierMaze = {}; // passages kept in the base picture
 };
 
 void PrintTo(const Fixture& c, std::ostream* os)
@@ -73,7 +76,10 @@ TEST_P(FinishedMaze, PassesTheChecker)
 {
     const Fixture& fx = GetParam();
     Harness h(fx.width, fx.height, fx.seed);
-    drawAndRequest(h, fx.wall, fx.painter, fx.setup).when([&h] { return h.f.mode == Mode::EndPoints; });
+    drawAndRequest(h, fx.wall, fx.painter, fx.setup);
+    if (fx.earlierMaze)
+        keepEarlierMaze(h, fx.earlierMaze);
+    h.when([&h] { return h.f.mode == Mode::EndPoints; });
     ASSERT_EQ(h.run(2'000'000), Harness::Outcome::ScriptDone);
     EXPECT_EQ(h.f.imported, 0);
     const MazeReport report = checkFiles(h, QStringLiteral("drawing1b.bmp"), QStringLiteral("drawing3.bmp"));
@@ -99,13 +105,18 @@ const Fixture fixtures[] = {
      },
      1},
     // The right half is reached only by hopping the line onto the maze cell beyond it.
-    {"OneCellBorderLine", 200, 150, 10, 4,
+    {"OneCellBorderLine",
+     200,
+     150,
+     10,
+     4,
      [](Surface& s) {
          s.fillbox(10, 10, 189, 139, navy);
          s.fillbox(100, 10, 109, 139, grey);
-         s.fillbox(111, 71, 118, 78, white);
      },
-     2},
+     2,
+     {},
+     [](Surface& s) { s.fillbox(111, 71, 118, 78, white); }},
     {"WallSize5", 200, 150, 5, 5, [](Surface& s) { s.fillbox(10, 10, 189, 139, navy); }, 1},
     {"WallSize50", 400, 300, 50, 6, [](Surface& s) { s.fillbox(50, 50, 349, 249, navy); }, 1},
 };
@@ -454,24 +465,70 @@ TEST(PatternFiles, FaultyFilesStillMakeAMaze)
     EXPECT_TRUE(report.ok()) << report.describe().toStdString();
 }
 
-TEST(PatternFiles, WithoutAnyPatternFileMakingGoesOnUntilTheUserLeaves)
+// Pattern files edited by hand, of every kind: a pattern without a code the head can take, or
+// codes no move has, still let the maze finish. The frame leaves the head corners where only one
+// direction is open.
+struct PatternContent
 {
-    Harness h(200, 150, 1);
-    int modeWhileWaiting = 0;
-    drawAndRequest(h, 10, rectangle,
-                   [&h](Form&) {
-                       for (const char* name : {"Left.pt", "Right.pt", "up.pt", "down.pt"})
-                           QFile::remove(h.path(QString::fromLatin1(name)));
-                   })
-        .when(after(h, 20'000),
-              [&h, &modeWhileWaiting] {
-                  modeWhileWaiting = h.f.mode;
-                  h.ui.backtodrawing.trigger();
-              })
-        .when([&h] { return h.f.mode == Mode::Drawing; });
-    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
-    EXPECT_EQ(modeWhileWaiting, Mode::Making);
+    const char* name;
+    int kind;
+    int direction;
+    const char* content; // nullptr: every pattern file of the kind is missing
+};
+
+void PrintTo(const PatternContent& p, std::ostream* os)
+{
+    *os << p.name;
 }
+
+class UnusablePattern : public ::testing::TestWithParam<PatternContent>
+{
+};
+
+TEST_P(UnusablePattern, StillLetsTheMazeFinish)
+{
+    const PatternContent& p = GetParam();
+    Harness h(200, 150, 5);
+    TunnelMazeRequest r;
+    r.kind = p.kind;
+    r.painter = [](Surface& s) {
+        s.fillbox(0, 0, s.width() - 1, s.height() - 1, yellow);
+        s.fillbox(10, 10, s.width() - 11, s.height() - 11, navy);
+    };
+    r.setup = [&h, p](Form&) {
+        if (p.content) {
+            writeFile(h, Patterns::patternfile(p.kind, p.direction), p.content);
+            return;
+        }
+        for (int d = MoveCode::Left; d <= MoveCode::Down; ++d)
+            QFile::remove(h.path(Patterns::patternfile(p.kind, d)));
+    };
+    requestTunnelMaze(h, r).when([&h] { return h.f.mode == Mode::EndPoints; });
+    ASSERT_EQ(h.run(300'000), Harness::Outcome::ScriptDone) << "making never ended";
+    const MazeReport report = p.kind == MazeType::Regular
+                                  ? checkFiles(h, QStringLiteral("drawing1b.bmp"), QStringLiteral("drawing3.bmp"))
+                                  : checkSavedTunnelMaze(h, r);
+    EXPECT_TRUE(report.ok()) << report.describe().toStdString();
+}
+
+const PatternContent unusablePatterns[] = {
+    {"RegularEmptyDown", MazeType::Regular, MoveCode::Down, ""},
+    {"RegularOnlyTheEndLine", MazeType::Regular, MoveCode::Down, "9999,88\r\n"},
+    {"RegularSevenOnly", MazeType::Regular, MoveCode::Left, "7\r\n9999,88\r\n"},
+    {"RegularUnknownCodesOnly", MazeType::Regular, MoveCode::Down, "7\r\n-3\r\n0\r\n9999,88\r\n"},
+    {"PipeEmptyDown", MazeType::Pipe3d, MoveCode::Down, ""},
+    {"PipeOnlyTheEndLine", MazeType::Pipe3d, MoveCode::Up, "9999,88\r\n"},
+    {"PipeSevenOnly", MazeType::Pipe3d, MoveCode::Left, "7\r\n9999,88\r\n"},
+    {"ThreeDEmptyDown", MazeType::Maze3d, MoveCode::Down, ""},
+    {"ThreeDOnlyTheEndLine", MazeType::Maze3d, MoveCode::Right, "9999,88\r\n"},
+    {"ThreeDMinusThree", MazeType::Maze3d, MoveCode::Up, "-3\r\n9999,88\r\n"},
+    {"RegularBlankItemsOnly", MazeType::Regular, MoveCode::Up, "\r\n\r\n9999,88\r\n"},
+    {"RegularNoPatternFiles", MazeType::Regular, MoveCode::None, nullptr},
+    {"PipeNoPatternFiles", MazeType::Pipe3d, MoveCode::None, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, UnusablePattern, ::testing::ValuesIn(unusablePatterns),
+                         [](const ::testing::TestParamInfo<PatternContent>& p) { return std::string(p.param.name); });
 
 TEST(PatternFiles, TheUsersKeyFollowsTheWholePatternOneItemPerTurn)
 {
@@ -531,8 +588,10 @@ TEST(MazePass, WithNoFreeBorderColourTheEndsTakeAColourOfNoClass)
     h.begin();
     h.then([&h] {
         setWallSize(h.f, 10);
+        // The page in a colour of no palette entry, so that it is no border colour and the
+        // picture holds no maze colour.
         paint(h.surface, [](Surface& s) {
-            s.fillbox(0, 0, 199, 149, grey);
+            s.fillbox(0, 0, 199, 149, 0x123456);
             rectangle(s);
         });
         for (int k = 1; k <= 16; ++k) {

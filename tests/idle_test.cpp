@@ -50,15 +50,15 @@ void paintRegion(Harness& h)
     h.surface.setPersistent(was);
 }
 
-// The user creates a maze of the kind (0 regular, 1 pipe, 2 3-d), after pressing the keys.
+// The user creates a maze of the kind, after pressing the keys.
 std::function<bool()> userMaze(Harness& h, int kind, std::vector<int> keys = {})
 {
     h.begin();
     h.then([&h, kind] {
         h.f.imported = 1; // the pipe kind is offered for imported pictures
         paintRegion(h);
-        if (kind != 0)
-            (kind == 1 ? h.ui.create3dpipe : h.ui.create3d).trigger();
+        if (kind != MazeType::Regular)
+            (kind == MazeType::Pipe3d ? h.ui.create3dpipe : h.ui.create3d).trigger();
     });
     h.then([&h] { h.ui.ugenerate.trigger(); });
     h.then([&h] { h.ui.newmaze.trigger(); });
@@ -104,18 +104,18 @@ const Stage stages[] = {
          h.begin().then([&h] { h.ui.editpatterns.trigger(); });
          return [&h] { return h.f.mode == Mode::PatternEditor; };
      }},
-    {"UserMakesRegularMaze", [](Harness& h) { return userMaze(h, 0); }},
+    {"UserMakesRegularMaze", [](Harness& h) { return userMaze(h, MazeType::Regular); }},
     {"UserMakesRegularMazeAfterKeys",
      [](Harness& h) {
-         return userMaze(h, 0, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down});
+         return userMaze(h, MazeType::Regular, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down});
      }},
     {"UserMakesPipeMaze",
      [](Harness& h) {
-         return userMaze(h, 1, {Qt::Key_Right, Qt::Key_Down});
+         return userMaze(h, MazeType::Pipe3d, {Qt::Key_Right, Qt::Key_Down});
      }},
     {"UserMakes3dMaze",
      [](Harness& h) {
-         return userMaze(h, 2, {Qt::Key_Right, Qt::Key_Down});
+         return userMaze(h, MazeType::Maze3d, {Qt::Key_Right, Qt::Key_Down});
      }},
     {"Placing",
      [](Harness& h) -> std::function<bool()> {

@@ -14,16 +14,23 @@ Colour at(const QImage& image, int x, int y)
     return fromQRgb(image.pixel(x, y) & 0xFFFFFF);
 }
 
-// One row of free cells (y 30 to 39) in a yellow border, crossed by vertical white paths: the
-// head starts at the left end and can reach the right only by passing under them. Each path
-// runs from row 20 to row 49 with its squares joined, x1 being its squares' left column. A pipe
-// strip may have free ground above and below its row of cells, where no pipe cell fits.
-std::function<void(Surface&)> strip(std::vector<int> paths, int margin = 0)
+// One row of free cells (y 30 to 39) in a yellow border. A pipe strip may have free ground
+// above and below its row of cells, where no pipe cell fits.
+std::function<void(Surface&)> strip(int margin = 0)
 {
-    return [paths, margin](Surface& s) {
+    return [margin](Surface& s) {
         s.fillbox(0, 0, s.width() - 1, s.height() - 1, yellow);
         s.fillbox(10, 30 - margin, 189, 39 + margin, navy);
-        for (int x1 : paths)
+    };
+}
+
+// Vertical white paths of an earlier maze across the strip: the head starts at the left end and
+// can reach the right only by passing under them. Each path runs from row 20 to row 49 with its
+// squares joined, x1 being its squares' left column.
+std::function<void(Surface&)> paths(std::vector<int> x1s)
+{
+    return [x1s](Surface& s) {
+        for (int x1 : x1s)
             s.fillbox(x1, 21, x1 + 7, 48, white);
     };
 }
@@ -52,7 +59,7 @@ TEST_P(StripUnderPaths, TunnelsByLevel)
     const StripCase& c = GetParam();
     for (int level = 1; level <= 6; ++level) {
         Harness h(200, 70, 3);
-        const TunnelMazeRequest r{c.kind, false, level, 1, 10, strip(c.paths)};
+        const TunnelMazeRequest r{c.kind, false, level, 1, 10, strip(), {}, paths(c.paths)};
         requestTunnelMaze(h, r).when([&h] { return h.f.mode == Mode::EndPoints; });
         ASSERT_EQ(h.run(200'000), Harness::Outcome::ScriptDone) << "level " << level;
         const MazeReport report = checkSavedTunnelMaze(h, r);
@@ -98,7 +105,8 @@ TEST_P(Dive, PaintsAroundTheCrossedPath)
 {
     const DiveCase& c = GetParam();
     Harness h(200, 70, 3);
-    const TunnelMazeRequest r{c.kind, c.longTunnels, 4, 1, 10, strip(c.paths, c.kind == MazeType::Pipe3d ? 10 : 0)};
+    const TunnelMazeRequest r{c.kind, c.longTunnels, 4, 1, 10, strip(c.kind == MazeType::Pipe3d ? 10 : 0),
+                              {},     paths(c.paths)};
     requestTunnelMaze(h, r).when([&h] { return h.f.mode == Mode::EndPoints; });
     ASSERT_EQ(h.run(200'000), Harness::Outcome::ScriptDone);
     const QImage maze = h.picture(QStringLiteral("drawing3.bmp"));
@@ -141,9 +149,18 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Dive, testing::ValuesIn(diveCases),
 TEST(DiveLanding, EndsWhereTheUnderpassTestLanded)
 {
     Harness h(200, 70, 3);
-    const TunnelMazeRequest r{MazeType::Maze3d, false, 4, 1, 10, [](Surface& s) {
-                                  strip({71})(s);
+    const TunnelMazeRequest r{MazeType::Maze3d,
+                              false,
+                              4,
+                              1,
+                              10,
+                              [](Surface& s) {
+                                  strip()(s);
                                   s.fillbox(110, 30, 189, 39, yellow);
+                              },
+                              {},
+                              [](Surface& s) {
+                                  paths({71})(s);
                                   s.fillbox(101, 31, 104, 38, white);
                               }};
     requestTunnelMaze(h, r).when([&h] { return h.f.mode == Mode::EndPoints; });
@@ -162,10 +179,14 @@ TEST(RefusedDive, LargePathsWatchTheSquareFirst)
 {
     for (const int pathsize : {1, 2}) {
         Harness h(200, 70, 3);
-        const TunnelMazeRequest r{MazeType::Maze3d, false, 4, pathsize, 10, [](Surface& s) {
-                                      strip({})(s);
-                                      s.fillbox(71, 31, 78, 38, white);
-                                  }};
+        const TunnelMazeRequest r{MazeType::Maze3d,
+                                  false,
+                                  4,
+                                  pathsize,
+                                  10,
+                                  strip(),
+                                  {},
+                                  [](Surface& s) { s.fillbox(71, 31, 78, 38, white); }};
         std::vector<int> counts;
         int markx = 0, marky = 0;
         requestTunnelMaze(h, r);

@@ -1,4 +1,6 @@
 #include "support/harness.h"
+#include "support/mazechecker.h"
+#include "support/tunnelmaze.h"
 
 #include <QFile>
 #include <QImage>
@@ -119,6 +121,34 @@ TEST(PictureChecks, MazeColoursInThePictureMoveAside)
         EXPECT_EQ(int(f.maze(k)), yellow) << k;
 }
 
+// When every maze colour is the one the picture holds, at the start or once earlier samples have
+// moved them all onto it, they move to the nearest colour the picture lacks.
+TEST(PictureChecks, MazeColoursAllInThePictureMoveToANearColourItLacks)
+{
+    struct Case
+    {
+        Colour maze2;
+        std::initializer_list<Pixel> pixels;
+        Colour expected;
+    };
+    const Case cases[] = {
+        {white, {{11, 11, white}}, 0xFFFFFE},
+        {white, {{11, 11, white}, {15, 15, 0xFFFFFE}}, 0xFFFFFD},
+        {yellow, {{11, 11, white}, {21, 21, yellow}}, 0x00FFFE},
+    };
+    for (const Case& c : cases) {
+        Harness h(200, 150);
+        Form& f = h.f;
+        h.begin();
+        h.then([&f, &c] { f.maze(2) = c.maze2; });
+        drawAndAskForAMaze(h, {{30, 30}, {60, 60}, {100, 100}}, c.pixels);
+        h.when([] { return QFile::exists(QStringLiteral("drawing1b.bmp")); });
+        ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+        for (int k = 1; k <= 16; ++k)
+            EXPECT_EQ(int(f.maze(k)), c.expected) << k;
+    }
+}
+
 TEST(PictureChecks, NoMazeColourInThePictureChangesNothing)
 {
     Harness h(200, 150);
@@ -130,6 +160,46 @@ TEST(PictureChecks, NoMazeColourInThePictureChangesNothing)
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_EQ(int(f.maze(1)), white);
     EXPECT_EQ(int(f.maze(2)), yellow);
+}
+
+// An imported picture with white in it, the colour of every passage by default: a yellow page, a
+// picture at its top left whose white patches reach into a navy band across the whole width.
+void pageWithWhiteInAPicture(Surface& s)
+{
+    constexpr Colour teal = 0x8A7A1C, rust = 0x2050B0;
+    s.fillbox(0, 0, s.width() - 1, s.height() - 1, yellow);
+    s.fillbox(0, 60, s.width() - 1, 180, navy);
+    s.fillbox(0, 0, 126, 63, teal);
+    s.fillbox(20, 30, 60, 63, white);
+    s.fillbox(80, 5, 110, 40, rust);
+    s.fillbox(90, 41, 126, 63, white);
+    s.fillbox(3, 3, 12, 12, white);
+}
+
+TEST(PictureChecks, WhiteInThePictureIsNoPassageWhenEveryMazeColourIsWhite)
+{
+    Harness h(320, 240, 3);
+    TunnelMazeRequest r;
+    r.kind = 0;
+    r.painter = pageWithWhiteInAPicture;
+    requestTunnelMaze(h, r).when([&h] { return h.f.mode == Mode::EndPoints; });
+    ASSERT_EQ(h.run(400'000), Harness::Outcome::ScriptDone) << "making never ended";
+    const Form& f = h.f;
+    for (int k = 1; k <= 16; ++k) {
+        EXPECT_EQ(int(f.maze(k)), int(f.maze(1))) << "all maze colours move together, " << k;
+        EXPECT_FALSE(f.isBackground(f.maze(k)) || f.isBorder(f.maze(k))) << k;
+    }
+    EXPECT_NE(int(f.maze(1)), white);
+    const QImage base = h.picture(QStringLiteral("drawing1b.bmp"));
+    for (int y = 0; y < base.height(); ++y)
+        for (int x = 0; x < base.width(); ++x)
+            ASSERT_NE(fromQRgb(base.pixel(x, y) & 0xFFFFFF), Colour(f.maze(1))) << x << "," << y;
+    const MazeReport report = checkRegularMaze(base, h.picture(QStringLiteral("drawing3.bmp")), 10, MazeColours::of(f));
+    EXPECT_TRUE(report.ok()) << report.describe().toStdString();
+    EXPECT_EQ(report.regions, 1);
+    const QImage maze = h.picture(QStringLiteral("drawing3.bmp"));
+    for (auto [x, y] : {std::pair{25, 35}, {100, 50}, {5, 5}})
+        EXPECT_EQ(fromQRgb(maze.pixel(x, y) & 0xFFFFFF), white) << "the picture's white stays as it was";
 }
 
 } // namespace

@@ -15,19 +15,24 @@ bool reverses(int code, int last)
     return code >= 1 && code <= 4 && last == reverse[code];
 }
 
-// Every item of a pattern file as the program reads it, up to the file's end.
-std::vector<int> patternCodes(const QString& file)
+// The move codes of a pattern file as the program takes them, up to its end item: items that
+// are no move code are passed over, and a pattern without a code steps its own direction once.
+std::vector<int> patternCodes(const QString& file, int direction)
 {
     TextFiles in;
     std::vector<int> codes;
-    if (!in.openInput(1, file))
-        return codes;
-    for (;;) { // one item per read; the file's end ends it
-        const TextFiles::Read item = in.readItem(1);
-        if (item.kind == TextFiles::Read::End)
-            return codes;
-        codes.push_back(Patterns::patternItem(item));
+    if (in.openInput(1, file)) {
+        for (;;) { // one item per read; the end item or the file's end ends it
+            const int item = Patterns::patternItem(in.readItem(1));
+            if (item == endItem)
+                break;
+            if (item >= 1 && item <= 5)
+                codes.push_back(item);
+        }
     }
+    if (codes.empty())
+        codes.push_back(direction);
+    return codes;
 }
 
 } // namespace
@@ -45,7 +50,7 @@ GeneratorFloor::GeneratorFloor(const Form& f, unsigned seed) : pixels(f.surface)
     else if (!f.surface.persistent())
         why = QStringLiteral("persistent drawing is off");
     for (int d = 1; d <= 4; ++d)
-        patternCodes[size_t(d)] = ::patternCodes(Patterns::patternfile(f.mazetype, d));
+        patternCodes[size_t(d)] = ::patternCodes(Patterns::patternfile(f.mazetype, d), d);
     for (int k = 1; k <= 16; ++k)
         mazeOfEntry[size_t(k)] = f.maze(k);
     setUp(f);

@@ -3,11 +3,37 @@
 #include "form/form.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 constexpr int neverAPixel = -5814440;
 constexpr Colour backextraGreen = 0x007C00;
+constexpr int pixelColours = 1 << 24;
+
+// The colour nearest to p, counting from its low bits, that the picture nowhere holds and that
+// the palette, the end points and the steered head do not use.
+Colour unusedColourNear(Form& f, Colour p)
+{
+    Surface& s = f.surface;
+    std::vector<bool> inPicture(pixelColours);
+    const bool was = s.persistent();
+    s.setPersistent(true); // the picture the mazes grow on
+    s.everyPixel(0, 0, s.width() - 1, s.height() - 1, [&inPicture](Colour q) {
+        inPicture[size_t(q)] = true;
+        return true;
+    });
+    s.setPersistent(was);
+    // Bounded: the picture and these take fewer colours than there are.
+    for (int d = 1; d < pixelColours; ++d) { // every other pixel colour, nearest first
+        const Colour c = p ^ d;
+        const bool taken = inPicture[size_t(c)] || f.classesOf(c) != 0 || c == backextraGreen ||
+                           c == int(f.startcolor) || c == int(f.endcolor) || c == f.color(1) + 3;
+        if (!taken)
+            return c;
+    }
+    return p;
 }
+} // namespace
 
 // Everything before the drawing loop: the cursor and colour the last pass saved, the menus and
 // caption of the drawing stage, and the accepted drawing pasted back.
@@ -150,19 +176,21 @@ bool App::picturechecks()
             }
         }
 
-    // Maze colours that the picture already holds move aside.
+    // Maze colours that the picture already holds move aside, to another maze colour, or, when
+    // every maze colour is that one (all white, as they start), to a near colour the picture
+    // lacks: else the picture's own pixels of it would be passage to the head.
     int px = cw + 1 - sx, py = ch + 1 - sy;
     for (;;) {  // bounded by the drawing size
         const Colour p = f.surface.point(px, py);
         if (f.isMaze(p)) {
-            for (int k = 1; k <= 16; ++k)
-                if (f.maze(k) != p) {
-                    const int c = f.maze(k);
-                    for (int j = 1; j <= 16; ++j)
-                        if (f.maze(j) == p)
-                            f.maze(j) = c;
-                    break;
-                }
+            int c = p;
+            for (int k = 1; k <= 16 && c == p; ++k)
+                c = f.maze(k);
+            if (c == p)
+                c = unusedColourNear(f, p);
+            for (int j = 1; j <= 16; ++j)
+                if (f.maze(j) == p)
+                    f.maze(j) = c;
         }
         px += sx;
         if (px > f.drawwidth) {

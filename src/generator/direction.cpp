@@ -58,6 +58,29 @@ void Generator::randomCode()
 void Generator::openPattern()
 {
     f.io.openInputCached(1, Patterns::patternfile(f.mazetype, f.patdir));
+    patternGaveCode = false;
+    patternAtEnd = false;
+}
+
+// The next move code of the open pattern, or its end. Pattern files can be edited by hand: an
+// item that is no move code is passed over, and a pattern without a single code steers as a
+// reset pattern does, one step its own way, so that no direction is closed to the head.
+int Generator::nextPatternCode()
+{
+    while (!patternAtEnd) { // bounded by the file: its end item, or its end
+        const int item = f.patterns.readPatternItem(1);
+        if (item == Patterns::endItem) {
+            patternAtEnd = true;
+        } else if (item >= 1 && item <= 5) {
+            patternGaveCode = true;
+            return item;
+        }
+    }
+    if (!patternGaveCode && f.patdir >= 1 && f.patdir <= 4) {
+        patternGaveCode = true;
+        return int(f.patdir);
+    }
+    return Patterns::endItem;
 }
 
 Generator::Stage Generator::readPattern()
@@ -78,7 +101,7 @@ Generator::Stage Generator::readPattern()
         f.movecode = MoveCode::None;
     }
 
-    // Each pass reads one more item: a rejected pattern code or a code 5 comes back here. The
+    // Each pass reads one more code: a rejected pattern code or a code 5 comes back here. The
     // file's end bounds it, since a file that ends early reads as the end item.
     for (;;) {
         if (f.patdir != 0 && f.patuse != 3) {
@@ -86,11 +109,11 @@ Generator::Stage Generator::readPattern()
             if (f.patresume == 2) {
                 // The resuming step was the pattern's first step.
                 if (f.mazetype == MazeType::Regular)
-                    item = f.patterns.readPatternItem(1);
+                    item = nextPatternCode();
                 f.patresume = 0;
             }
             if (item != Patterns::endItem)
-                item = f.patterns.readPatternItem(1);
+                item = nextPatternCode();
             f.patcode = itemText(item);
             if (item == Patterns::endItem) {
                 f.patuse = 0;

@@ -95,6 +95,7 @@ private:
     void suspendPattern();
     void resumePattern();
     void openPattern();
+    int nextPatternCode();
 
     // Moves of a regular 2-d maze.
     void hop();
@@ -144,6 +145,9 @@ private:
     };
     Cell openCell;
     bool openCellKnown = false;
+    // What the open pattern has given: a code yet, and its end item (nothing behind that is read).
+    bool patternGaveCode = false;
+    bool patternAtEnd = false;
 
     Form& f;
 };

@@ -4,6 +4,7 @@
 
 #include "form/form.h"
 
+#include <QFile>
 #include <memory>
 
 Harness& requestTunnelMaze(Harness& h, const TunnelMazeRequest& r)
@@ -25,14 +26,28 @@ Harness& requestTunnelMaze(Harness& h, const TunnelMazeRequest& r)
             r.setup(f);
         (r.longTunnels ? h.ui.pthin : h.ui.pthick).trigger();
     });
-    if (r.kind == MazeType::Regular)
-        return h.then([&h] { h.ui.cgenerate.trigger(); }).then([&h] { h.ui.newmaze.trigger(); });
-    h.then([&h, r] { (r.kind == MazeType::Pipe3d ? h.ui.create3dpipe : h.ui.create3d).trigger(); });
-    MenuItem* const levels[] = {&h.ui.mode1, &h.ui.mode2, &h.ui.mode3, &h.ui.mode4, &h.ui.mode5, &h.ui.mode6};
-    h.then([levels, r] { levels[r.level - 1]->trigger(); });
-    h.then([&h, r] { (r.pathsize == 2 ? h.ui.plarge : h.ui.pnormal).trigger(); });
-    h.then([&h] { h.ui.cgenerate.trigger(); });
-    return h.then([&h] { h.ui.newmaze.trigger(); });
+    if (r.kind != MazeType::Regular) {
+        h.then([&h, r] { (r.kind == MazeType::Pipe3d ? h.ui.create3dpipe : h.ui.create3d).trigger(); });
+        MenuItem* const levels[] = {&h.ui.mode1, &h.ui.mode2, &h.ui.mode3, &h.ui.mode4, &h.ui.mode5, &h.ui.mode6};
+        h.then([levels, r] { levels[r.level - 1]->trigger(); });
+        h.then([&h, r] { (r.pathsize == 2 ? h.ui.plarge : h.ui.pnormal).trigger(); });
+    }
+    h.then([&h] { h.ui.cgenerate.trigger(); }).then([&h] { h.ui.newmaze.trigger(); });
+    return r.earlierMaze ? keepEarlierMaze(h, r.earlierMaze) : h;
+}
+
+Harness& keepEarlierMaze(Harness& h, const std::function<void(Surface&)>& painter)
+{
+    // The first event pass of making: the picture is accepted and its base saved, and the head
+    // has not moved yet.
+    return h.when([&h] { return h.f.mode == Mode::Making && QFile::exists(QStringLiteral("drawing1b.bmp")); },
+                  [&h, painter] {
+                      const bool was = h.surface.persistent();
+                      h.surface.setPersistent(true);
+                      painter(h.surface);
+                      h.surface.setPersistent(was);
+                      h.f.saveSnapshot(QStringLiteral("drawing1b.bmp"));
+                  });
 }
 
 std::function<bool()> afterPasses(Harness& h, long passes)

@@ -19,8 +19,15 @@ struct TunnelMazeRequest
     std::function<void(Surface&)> painter;
     // Form fields to set with the picture, as a loaded drawing would (maze colours, ...).
     std::function<void(Form&)> setup = {};
+    // Passages of an earlier maze in the base picture (see keepEarlierMaze).
+    std::function<void(Surface&)> earlierMaze = {};
 };
 Harness& requestTunnelMaze(Harness& h, const TunnelMazeRequest& r);
+
+// Passages in the passage colour, painted into the base picture "drawing1b.bmp" once making has
+// begun, as "Make current maze part of every maze" keeps a maze there. A picture drawn with them
+// would not do: the picture checks move the maze colours off every colour the picture holds.
+Harness& keepEarlierMaze(Harness& h, const std::function<void(Surface&)>& painter);
 
 // True once the given number of event passes has gone by since the condition was first asked.
 std::function<bool()> afterPasses(Harness& h, long passes);
