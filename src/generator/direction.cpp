@@ -65,10 +65,7 @@ Generator::Stage Generator::readPattern()
     if (f.patuse == 0 && f.patdir >= 1 && f.patdir <= 4)
         openPattern();
     if (f.patdir != 0 && f.patuse == 0) {
-        f.deadx1 = f.cellx1;
-        f.deady1 = f.celly1;
-        f.deadx2 = f.cellx2;
-        f.deady2 = f.celly2;
+        f.dead() = f.cell();
     }
     if (f.patuse == 0)
         f.patuse = 1;
@@ -95,10 +92,7 @@ Generator::Stage Generator::readPattern()
             if (item == Patterns::endItem) {
                 f.patuse = 0;
                 f.patdir = 0;
-                f.deadx1 = f.cellx1;
-                f.deady1 = f.celly1;
-                f.deadx2 = f.cellx2;
-                f.deady2 = f.celly2;
+                f.dead() = f.cell();
                 return Stage::Direction;
             }
             f.movecode = item;
@@ -124,10 +118,7 @@ Generator::Stage Generator::readPattern()
                 f.movecode = int(f.upwatchcount);
         }
 
-        f.lastx1 = f.cellx1;
-        f.lasty1 = f.celly1;
-        f.lastx2 = f.cellx2;
-        f.lasty2 = f.celly2;
+        f.last() = f.cell();
         f.movedx = 0;
         f.movedy = 0;
         if (f.promptopen == 1)
