@@ -391,10 +391,7 @@ TEST(EndPointCommands, EndPointOptionsWhilePlacing)
     Form& f = h.f;
     setUpMaze(f, 10, 3);
     Surface& s = h.surface;
-    f.lastfinishx1 = int(f.finishx1);
-    f.lastfinishy1 = int(f.finishy1);
-    f.lastfinishx2 = int(f.finishx2);
-    f.lastfinishy2 = short(int(f.finishy2));
+    f.setLastFinish(f.finish());
     s.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.endcolor));
     f.finishfound = 1;
     f.clicklock = 0;

@@ -34,10 +34,7 @@ struct PatternCanvas
         f.celly1 = x(j);
         f.cellx2 = f.cellx1 + 3;
         f.celly2 = f.celly1 + 3;
-        f.lastx1 = int(f.cellx1);
-        f.lasty1 = int(f.celly1);
-        f.lastx2 = int(f.cellx2);
-        f.lasty2 = int(f.celly2);
+        f.last() = Square(f.cell());
         f.movecode = code;
         f.movedx = code == MoveCode::Left ? -5 : code == MoveCode::Right ? 5 : 0;
         f.movedy = code == MoveCode::Up ? -5 : code == MoveCode::Down ? 5 : 0;

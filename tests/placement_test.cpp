@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 // Found by the test framework through the square's own namespace.
-static void PrintTo(const Solver::Square& s, std::ostream* os)
+static void PrintTo(const Square& s, std::ostream* os)
 {
     *os << "(" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ")";
 }
 
 namespace {
-
-using Square = Solver::Square;
 
 constexpr Colour navy = 0x800000;  // entry 2, a background
 constexpr Colour grey = 0x808080;  // entry 9, a border
@@ -48,24 +46,12 @@ protected:
             f.maxy += f.stepy;
     }
 
-    Square start() const { return {f.startx1, f.starty1, f.startx2, f.starty2}; }
-    Square finish() const { return {f.finishx1, f.finishy1, f.finishx2, f.finishy2}; }
-    Square pipestart() const { return {f.pipestartx1, f.pipestarty1, f.pipestartx2, f.pipestarty2}; }
-    Square pipefinish() const { return {f.pipefinishx1, f.pipefinishy1, f.pipefinishx2, f.pipefinishy2}; }
-    void setStart(Square s)
-    {
-        f.startx1 = s.x1;
-        f.starty1 = s.y1;
-        f.startx2 = s.x2;
-        f.starty2 = s.y2;
-    }
-    void setFinish(Square s)
-    {
-        f.finishx1 = s.x1;
-        f.finishy1 = s.y1;
-        f.finishx2 = s.x2;
-        f.finishy2 = s.y2;
-    }
+    Square start() const { return f.start(); }
+    Square finish() const { return f.finish(); }
+    Square pipestart() const { return f.pipeStart(); }
+    Square pipefinish() const { return f.pipeFinish(); }
+    void setStart(Square s) { f.start() = s; }
+    void setFinish(Square s) { f.finish() = s; }
     // A cell of the grid in the given colour (top-left pixel x, y).
     void paintCell(int x, int y, Colour c) { h.surface.fillbox(x, y, x + f.cellw - 1, y + f.cellh - 1, c); }
 };

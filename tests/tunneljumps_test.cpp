@@ -41,10 +41,7 @@ struct Jumps
         f.celly1 = x1(j);
         f.cellx2 = f.cellx1 + 7;
         f.celly2 = f.celly1 + 7;
-        f.lastx1 = int(f.cellx1);
-        f.lasty1 = int(f.celly1);
-        f.lastx2 = int(f.cellx2);
-        f.lasty2 = int(f.celly2);
+        f.last() = Square(f.cell());
     }
     void walker(int x, int y, int dx, int dy)
     {
@@ -431,7 +428,7 @@ TEST(FinishSearch, EndsWhenTheWalkerGoesRoundWithoutMeetingTheStartCorner)
     j.f.colorunderstart = j.f.maze(1);
     j.f.endpointmode = 1;
     j.f.finishfound = 0;
-    j.f.solver.setFinish(Solver::unplaced);
+    j.f.finish() = Solver::unplaced;
     setUpSolve(j.f);
     ASSERT_EQ(runDirect(
                   j.h, [&j] { j.f.solver.solvingmaze(); }, 200'000),

@@ -40,7 +40,7 @@ Colour unusedColourNear(Form& f, Colour p)
 void App::drawingpass()
 {
     // A 3d-pipe cursor saved off the inner pipe cells moves to the first pipe cell.
-    const int tx1 = f.savex1, ty1 = f.savey1, tx2 = f.savex2, ty2 = f.savey2;
+    const Square kept = f.save();
     if (f.mazetype == MazeType::Pipe3d && f.cellw > 0 && f.cellh > 0) {
         const int cw = f.cellw, ch = f.cellh;
         int hits = 0;
@@ -56,22 +56,12 @@ void App::drawingpass()
                 if (y1 >= f.maxy)
                     break;
             }
-            if (tx1 == x1 && ty1 == y1)
+            if (kept.x1 == x1 && kept.y1 == y1)
                 ++hits;
-            if (tx2 == x2 && ty2 == y2)
+            if (kept.x2 == x2 && kept.y2 == y2)
                 ++hits;
         }
-        if (hits < 2) {
-            f.savex1 = cw;
-            f.savey1 = ch;
-            f.savex2 = 2 * cw - 1;
-            f.savey2 = 2 * ch - 1;
-        } else {
-            f.savex1 = tx1;
-            f.savey1 = ty1;
-            f.savex2 = tx2;
-            f.savey2 = ty2;
-        }
+        f.save() = hits < 2 ? Square{cw, ch, 2 * cw - 1, 2 * ch - 1} : kept;
     }
 
     panelWait();
@@ -99,17 +89,11 @@ void App::drawingpass()
     f.surface.setPersistent(false);
 
     if (f.savex2 != f.savex1 && f.savey2 != f.savey1 && f.drawnbefore != 0) {
-        f.cellx1 = f.savex1;
-        f.celly1 = f.savey1;
-        f.cellx2 = f.savex2;
-        f.celly2 = f.savey2;
+        f.cell() = f.save();
         f.drawcolor = f.savecolor;
     }
     f.drawnbefore = 1;
-    f.lastx1 = f.cellx1;
-    f.lasty1 = f.celly1;
-    f.lastx2 = f.cellx2;
-    f.lasty2 = f.celly2;
+    f.last() = f.cell();
     f.drawinit = 1;
     f.drawing.drawpicture();
 }
@@ -250,10 +234,7 @@ void App::defaultends()
 // The cursor square and the drawing colour the next drawing pass puts back.
 void App::saveCursor()
 {
-    f.savex1 = f.cellx1;
-    f.savey1 = f.celly1;
-    f.savex2 = f.cellx2;
-    f.savey2 = f.celly2;
+    f.save() = f.cell();
     f.savecolor = f.drawcolor;
 }
 

@@ -74,24 +74,15 @@ void App::mazepass()
     // A kept maze goes on from where the last one began, unless the start lies on the maze.
     f.hitflag = f.isMaze(f.surface.point(f.startx1, f.starty1)) ? 1 : 0;
     if (f.mazepart != 1 || f.hitflag == 1) {
-        f.genx1 = f.startx1;
-        f.geny1 = f.starty1;
-        f.genx2 = f.startx2;
-        f.geny2 = f.starty2;
+        f.gen() = f.start();
     }
     if (f.resumemaze == 1) {
-        f.cellx1 = f.resumex1;
-        f.celly1 = f.resumey1;
-        f.cellx2 = f.resumex2;
-        f.celly2 = f.resumey2;
+        f.cell() = f.resume();
         f.backok = f.resumebackok;
     } else {
         f.generator.headToGenerationSquare();
     }
-    f.lastx1 = f.cellx1;
-    f.lasty1 = f.celly1;
-    f.lastx2 = f.cellx2;
-    f.lasty2 = f.celly2;
+    f.last() = f.cell();
     if (f.resumemaze != 1)
         f.generator.scanRestart();
     f.resumemaze = 0;
@@ -106,10 +97,7 @@ void App::aftermaking()
     if (f.surface.point(f.lastx1 + 1, f.lasty1 + 1) == f.cursorcolor)
         f.surface.fillbox(f.lastx1, f.lasty1, f.lastx2, f.lasty2, f.mazecolor);
     f.saveSnapshot(QStringLiteral("drawing3.bmp"));
-    f.resumex1 = f.cellx1;
-    f.resumey1 = f.celly1;
-    f.resumex2 = f.cellx2;
-    f.resumey2 = f.celly2;
+    f.resume() = f.cell();
     f.resumebackok = f.backok;
     f.finishfound = 0;
     f.userplaylevel = 0;

@@ -14,13 +14,11 @@ constexpr int lastSlide = 13;  // 1..11 examples, 12..13 credits
 void App::titleDefaults()
 {
     f.startcolor = 0xFF00FF;
-    for (Var* v : {&f.cellx1, &f.celly1, &f.cellx2, &f.celly2, &f.startx1, &f.starty1, &f.startx2, &f.starty2})
-        *v = 0;
-    for (Var* v : {&f.pipestartx1, &f.pipestarty1, &f.pipestartx2, &f.pipestarty2, &f.pipefinishx1, &f.pipefinishy1,
-                   &f.pipefinishx2, &f.pipefinishy2})
-        *v = -10;
-    for (Var* v : {&f.finishx1, &f.finishy1, &f.finishx2, &f.finishy2})
-        *v = 0;
+    f.cell() = Square{0, 0, 0, 0};
+    f.start() = Square{0, 0, 0, 0};
+    f.pipeStart() = Solver::none;
+    f.pipeFinish() = Solver::none;
+    f.finish() = Square{0, 0, 0, 0};
     f.rndpatmode = 0;
     f.patuse = 0;
     tickOnly(f.ui.usepattern, {&f.ui.dontusepattern, &f.ui.crnd1});

@@ -122,12 +122,6 @@ void Drawing::endofturn(Colour& lastcolor)
         f.celly2 != f.lasty2)
         f.surface.cls();
     lastcolor = f.drawcolor;
-    f.lastx1 = int(f.cellx1);
-    f.lasty1 = int(f.celly1);
-    f.lastx2 = int(f.cellx2);
-    f.lasty2 = int(f.celly2);
-    f.lastmirrorx1 = int(f.mirrorx1);
-    f.lastmirrory1 = int(f.mirrory1);
-    f.lastmirrorx2 = int(f.mirrorx2);
-    f.lastmirrory2 = int(f.mirrory2);
+    f.last() = Square(f.cell());
+    f.lastMirror() = Square(f.mirror());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surface/colour.h"
+#include "surface/direction.h"
 
 class Form;
 
@@ -62,7 +63,7 @@ private:
     void placingkeys(int keycode);
     void playkeys(int keycode);
     // Placing: an end square moved one way, an end-point colour stepped through the borders.
-    void moveEndSquare(bool finish, int direction);
+    void moveEndSquare(bool finish, Direction direction);
     void stepEndColour(bool start, bool forward);
 
     // Keys of the drawing stage that do more than move or size the square.

@@ -158,10 +158,7 @@ void Drawing::Text2_KeyDown(int keycode, int)
     f.celly1 = int(f.cellh);
     f.cellx2 = f.cellx1 + f.cellw - 1;
     f.celly2 = f.celly1 + f.cellh - 1;
-    f.lastx1 = int(f.cellx1);
-    f.lasty1 = int(f.celly1);
-    f.lastx2 = int(f.cellx2);
-    f.lasty2 = int(f.celly2);
+    f.last() = Square(f.cell());
     // Empty squares: no start or finish is placed yet.
     f.startx1 = 0, f.starty1 = 0, f.startx2 = -5, f.starty2 = -5;
     f.finishx1 = 0, f.finishy1 = 0, f.finishx2 = -3, f.finishy2 = -3;

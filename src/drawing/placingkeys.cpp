@@ -2,15 +2,9 @@
 
 #include "form/form.h"
 
-namespace {
+using enum Direction;
 
-enum Direction
-{
-    Left,
-    Right,
-    Up,
-    Down
-};
+namespace {
 
 Direction arrowDirection(int keycode)
 {
@@ -70,7 +64,7 @@ void Drawing::placingkeys(int keycode)
 
 // One cell along a corridor; else over one wall onto the next passage (regular and 3d kinds);
 // else, on a pipe maze, over the other end point when it sits right next to the square.
-void Drawing::moveEndSquare(bool finish, int direction)
+void Drawing::moveEndSquare(bool finish, Direction direction)
 {
     Surface& s = f.surface;
     Var& x1 = finish ? f.finishx1 : f.startx1;

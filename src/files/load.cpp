@@ -103,10 +103,7 @@ void Files::applydrawing(const DrawingRecord& record)
         ui.Check(k).setValue(int(record.item(firstRole - 1 + k).value));
 
     ui.setCaption(App::drawingCaption(f.mazetype));
-    f.lastx1 = f.cellx1;
-    f.lasty1 = f.celly1;
-    f.lastx2 = f.cellx2;
-    f.lasty2 = f.celly2;
+    f.last() = f.cell();
     f.nostroke = 1;
     loadticks();
     f.patterns.setrandomcaptions(QString::fromLatin1(TextFiles::formatNumber(f.rndmax.value())));

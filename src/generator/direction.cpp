@@ -88,10 +88,7 @@ Generator::Stage Generator::readPattern()
     if (f.patuse == 0 && f.patdir >= MoveCode::Left && f.patdir <= MoveCode::Down)
         openPattern();
     if (f.patdir != 0 && f.patuse == 0) {
-        f.deadx1 = f.cellx1;
-        f.deady1 = f.celly1;
-        f.deadx2 = f.cellx2;
-        f.deady2 = f.celly2;
+        f.dead() = f.cell();
     }
     if (f.patuse == 0)
         f.patuse = 1;
@@ -118,10 +115,7 @@ Generator::Stage Generator::readPattern()
             if (item == Patterns::endItem) {
                 f.patuse = 0;
                 f.patdir = 0;
-                f.deadx1 = f.cellx1;
-                f.deady1 = f.celly1;
-                f.deadx2 = f.cellx2;
-                f.deady2 = f.celly2;
+                f.dead() = f.cell();
                 return Stage::Direction;
             }
             f.movecode = item;
@@ -147,10 +141,7 @@ Generator::Stage Generator::readPattern()
                 f.movecode = int(f.upwatchcount);
         }
 
-        f.lastx1 = f.cellx1;
-        f.lasty1 = f.celly1;
-        f.lastx2 = f.cellx2;
-        f.lasty2 = f.celly2;
+        f.last() = f.cell();
         f.movedx = 0;
         f.movedy = 0;
         if (f.promptopen == 1)

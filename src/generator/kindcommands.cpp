@@ -72,13 +72,9 @@ void Generator::blankDrawing()
     f.celly2 = f.celly1 + f.cellh - 1;
     f.stepx = pipes ? 2 * f.cellw : int(f.cellw);
     f.stepy = pipes ? 2 * f.cellh : int(f.cellh);
-    f.lastx1 = int(f.cellx1);
-    f.lasty1 = int(f.celly1);
-    f.lastx2 = int(f.cellx2);
-    f.lasty2 = int(f.celly2);
-    for (Var* corner :
-         {&f.startx1, &f.starty1, &f.startx2, &f.starty2, &f.finishx1, &f.finishy1, &f.finishx2, &f.finishy2})
-        *corner = 0;
+    f.last() = Square(f.cell());
+    f.start() = Square{0, 0, 0, 0};
+    f.finish() = Square{0, 0, 0, 0};
     f.creator = -1;
     f.nostroke = 1;
     f.spanx = f.cellx2 - f.cellx1;
@@ -91,12 +87,8 @@ void Generator::blankDrawing()
 
 void Generator::keepPipeEnds()
 {
-    Var* const pipe[] = {&f.pipestartx1,  &f.pipestarty1,  &f.pipestartx2,  &f.pipestarty2,
-                         &f.pipefinishx1, &f.pipefinishy1, &f.pipefinishx2, &f.pipefinishy2};
-    const Var* const ends[] = {&f.startx1,  &f.starty1,  &f.startx2,  &f.starty2,
-                               &f.finishx1, &f.finishy1, &f.finishx2, &f.finishy2};
-    for (int k = 0; k < 8; ++k)
-        *pipe[k] = *ends[k];
+    f.pipeStart() = f.start();
+    f.pipeFinish() = f.finish();
 }
 
 void Generator::restartConverted()

@@ -58,10 +58,7 @@ void Generator::makemaze()
 
 void Generator::headToGenerationSquare()
 {
-    f.cellx1 = f.genx1;
-    f.celly1 = f.geny1;
-    f.cellx2 = f.genx2;
-    f.celly2 = f.geny2;
+    f.cell() = f.gen();
 }
 
 // Every exit but the ones for the title puts the picture's own imported flag back.
@@ -223,10 +220,7 @@ void Generator::deadEndRecord()
     if (((closed == 3 && f.backok == 1) || f.deadfound == 0) && !onStart) {
         if (f.backok == 1)
             f.deadfound = 1;
-        f.deadx1 = f.cellx1;
-        f.deady1 = f.celly1;
-        f.deadx2 = f.cellx2;
-        f.deady2 = f.celly2;
+        f.dead() = f.cell();
     }
 }
 

@@ -21,14 +21,8 @@ void Generator::restartOnDrawing()
 {
     f.pasteSnapshot(QStringLiteral("drawing1.bmp"));
     f.underpassstate = 0;
-    f.cellx1 = f.startx1;
-    f.celly1 = f.starty1;
-    f.cellx2 = f.startx2;
-    f.celly2 = f.starty2;
-    f.genx1 = f.startx1;
-    f.geny1 = f.starty1;
-    f.genx2 = f.startx2;
-    f.geny2 = f.starty2;
+    f.cell() = f.start();
+    f.gen() = f.start();
 }
 
 // While the computer still searches for the finish it is hidden; leaving the solve puts the
@@ -39,10 +33,7 @@ void Generator::finishRestore()
         return;
     const Colour c = f.surface.point(f.savefinishx1, f.savefinishy1);
     if (f.isMaze(c) || f.isBackground(c)) {
-        f.finishx1 = f.savefinishx1;
-        f.finishy1 = f.savefinishy1;
-        f.finishx2 = f.savefinishx2;
-        f.finishy2 = f.savefinishy2;
+        f.finish() = f.saveFinish();
     }
 }
 
@@ -121,10 +112,7 @@ void Generator::newmaze_Click()
     f.mode = Mode::Making;
     if (f.ui.nrefresh.visible()) {
         // The base picture holds a kept maze: the head wanders over it from the start.
-        f.deadx1 = f.savedeadx1;
-        f.deady1 = f.savedeady1;
-        f.deadx2 = f.savedeadx2;
-        f.deady2 = f.savedeady2;
+        f.dead() = f.saveDead();
         f.deadfound = 1;
         f.backok = -1;
     }
@@ -182,10 +170,7 @@ void Generator::mpdrawing_Click()
     const bool wasPersistent = f.surface.persistent();
     if (panelOpen)
         f.surface.setPersistent(true);
-    f.savedeadx1 = f.deadx1;
-    f.savedeady1 = f.deady1;
-    f.savedeadx2 = f.deadx2;
-    f.savedeady2 = f.deady2;
+    f.saveDead() = f.dead();
     f.mazepart = 1;
     paintHead(f.mazecolor);
     f.saveSnapshot(QStringLiteral("drawing1b.bmp"));

@@ -147,18 +147,12 @@ Generator::Stage Generator::maze3dmove()
         return Stage::Menus;
     Underpass& u = f.underpass;
     f.sidecontacts = 0;
-    f.scanx1 = int(f.cellx1);
-    f.scany1 = int(f.celly1);
-    f.scanx2 = int(f.cellx2);
-    f.scany2 = int(f.celly2);
+    f.scan() = Square(f.cell());
     f.scanedgex = int(f.edgex);
     f.scanedgey = int(f.edgey);
     if (!pipes)
         u.nocrosses();
-    f.scanx1 = f.cellx1 + 2 * dx;
-    f.scany1 = f.celly1 + 2 * dy;
-    f.scanx2 = f.cellx2 + 2 * dx;
-    f.scany2 = f.celly2 + 2 * dy;
+    f.scan() = Square(f.cell()).moved(2 * dx, 2 * dy);
     f.scanedgex = dx > 0 ? int(f.scanx2) : int(f.scanx1);
     f.scanedgey = dy > 0 ? int(f.scany2) : int(f.scany1);
     u.findunderpasses();

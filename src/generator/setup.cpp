@@ -29,26 +29,7 @@ void Generator::makemaze2()
     mixcolors();
 
     if ((f.rndpatmode == 5 || f.rndleft == 1) && f.returning != 1) {
-        f.savecellx1 = f.cellx1;
-        f.savecelly1 = f.celly1;
-        f.savecellx2 = f.cellx2;
-        f.savecelly2 = f.celly2;
-        f.savelastx1 = f.lastx1;
-        f.savelasty1 = f.lasty1;
-        f.savelastx2 = f.lastx2;
-        f.savelasty2 = f.lasty2;
-        f.savecellw = f.cellw;
-        f.savecellh = f.cellh;
-        f.savestepx = f.stepx;
-        f.savestepy = f.stepy;
-        f.savemirrorx1 = f.mirrorx1;
-        f.savemirrory1 = f.mirrory1;
-        f.savemirrorx2 = f.mirrorx2;
-        f.savemirrory2 = f.mirrory2;
-        f.savemaxx = f.maxx;
-        f.savemaxy = f.maxy;
-        f.savegridcx = f.gridcx;
-        f.savegridcy = f.gridcy;
+        f.patterns.keepBorrowedFields();
         if (f.rndpatmode == 5) {
             f.patedit = MoveCode::Left;
             f.patterns.editrandompat();
@@ -67,26 +48,7 @@ void Generator::makemaze2()
             f.patterns.mkidentical();
             f.patedit = 0;
         }
-        f.cellx1 = f.savecellx1;
-        f.celly1 = f.savecelly1;
-        f.cellx2 = f.savecellx2;
-        f.celly2 = f.savecelly2;
-        f.lastx1 = f.savelastx1;
-        f.lasty1 = f.savelasty1;
-        f.lastx2 = f.savelastx2;
-        f.lasty2 = f.savelasty2;
-        f.cellw = f.savecellw;
-        f.cellh = f.savecellh;
-        f.stepx = f.savestepx;
-        f.stepy = f.savestepy;
-        f.mirrorx1 = f.savemirrorx1;
-        f.mirrory1 = f.savemirrory1;
-        f.mirrorx2 = f.savemirrorx2;
-        f.mirrory2 = f.savemirrory2;
-        f.maxx = f.savemaxx;
-        f.maxy = f.savemaxy;
-        f.gridcx = f.savegridcx;
-        f.gridcy = f.savegridcy;
+        f.patterns.restoreBorrowedFields();
     }
     f.patedit = 0;
 
@@ -131,8 +93,5 @@ void Generator::makemaze1()
     if (f.patuse != 3)
         f.patuse = 0;
     f.patedit = 0;
-    f.lastx1 = f.cellx1;
-    f.lasty1 = f.celly1;
-    f.lastx2 = f.cellx2;
-    f.lasty2 = f.celly2;
+    f.last() = f.cell();
 }

@@ -107,8 +107,5 @@ void Generator::drawTunnel(int landing)
         sideLine(0, -ux, -uy);
     stepHead(1);
     mixcolors();
-    f.lastx1 = int(f.cellx1);
-    f.lasty1 = int(f.celly1);
-    f.lastx2 = int(f.cellx2);
-    f.lasty2 = int(f.celly2);
+    f.last() = Square(f.cell());
 }

@@ -1,17 +1,12 @@
 #include "patterns.h"
 
 #include "form/form.h"
+#include "surface/direction.h"
 
 namespace {
 
-// Each direction's pattern file takes the file number of its direction.
-enum Direction
-{
-    Left = 1,
-    Right,
-    Up,
-    Down
-};
+// Each direction's pattern file takes the file number of its direction: left first, down last.
+constexpr int firstFile = int(Direction::Left), lastFile = int(Direction::Down);
 
 enum Turn
 {
@@ -42,7 +37,8 @@ constexpr int turned[4][6] = {
 
 int Patterns::rotated(int code, int from, int to)
 {
-    if (code < MoveCode::Left || code > MoveCode::BackAcross || from < Left || from > Down || to < Left || to > Down)
+    if (code < MoveCode::Left || code > MoveCode::BackAcross || from < firstFile || from > lastFile || to < firstFile ||
+        to > lastFile)
         return 0;
     return turned[turns[from][to]][code];
 }
@@ -51,7 +47,7 @@ void Patterns::rotatefrom(int source)
 {
     const int kind = f.mazetype;
     f.io.openInput(source, patternfile(kind, source));
-    for (int d = Left; d <= Down; ++d)
+    for (int d = firstFile; d <= lastFile; ++d)
         if (d != source)
             f.io.openOutput(d, patternfile(kind, d));
     // The source's end bounds the reading; a missing or unended file ends early.
@@ -63,14 +59,14 @@ void Patterns::rotatefrom(int source)
         // A code that is no move code yields nothing in the copies.
         if (code < MoveCode::Left || code > MoveCode::BackAcross)
             continue;
-        for (int d = Left; d <= Down; ++d)
+        for (int d = firstFile; d <= lastFile; ++d)
             if (d != source)
                 f.io.writeRecord(d, {rotated(code, source, d)});
     }
-    for (int d = Left; d <= Down; ++d)
+    for (int d = firstFile; d <= lastFile; ++d)
         if (d != source)
             f.io.writeRecord(d, {endItem, sectionEnd});
-    for (int n = Left; n <= Down; ++n)
+    for (int n = firstFile; n <= lastFile; ++n)
         f.io.close(n);
 }
 
@@ -78,8 +74,8 @@ void Patterns::mkidentical()
 {
     f.io.close(1);
     f.io.close(2);
-    if (f.patedit == Left)
-        rotatefrom(Left);
+    if (f.patedit == int(Direction::Left))
+        rotatefrom(int(Direction::Left));
 }
 
 void Patterns::makeidentical_Click()
@@ -93,6 +89,6 @@ void Patterns::makeidentical_Click()
     }
     f.io.close(1);
     f.io.close(2);
-    if (f.patedit >= Left && f.patedit <= Down)
+    if (f.patedit >= firstFile && f.patedit <= lastFile)
         rotatefrom(f.patedit);
 }

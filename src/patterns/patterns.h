@@ -61,6 +61,10 @@ public:
     void editpat();
     // Writes a random pattern for the direction patedit of the current kind.
     void editrandompat();
+    // The drawing's squares, wall size and grid the editors borrow: kept in their save fields,
+    // and put back from them.
+    void keepBorrowedFields();
+    void restoreBorrowedFields();
 
     // "Patterns" menu
     void editpatterns_Click();  // "Edit left pattern"

@@ -53,19 +53,29 @@ void Patterns::putwindowback()
         f.surface.restorePersistent(keptwindow);
 }
 
+void Patterns::keepBorrowedFields()
+{
+    for (const auto& [field, kept] : borrowed)
+        f.*kept = f.*field;
+}
+
+void Patterns::restoreBorrowedFields()
+{
+    for (const auto& [field, kept] : borrowed)
+        f.*field = f.*kept;
+}
+
 void Patterns::lendfields()
 {
     f.savebackok = short(int(f.backok));
     f.savemode = int(f.mode);
-    for (const auto& [field, kept] : borrowed)
-        f.*kept = f.*field;
+    keepBorrowedFields();
 }
 
 void Patterns::takebackfields()
 {
     f.difficulty = f.savedifficulty;
-    for (const auto& [field, kept] : borrowed)
-        f.*field = f.*kept;
+    restoreBorrowedFields();
     f.backok = int(f.savebackok);
 }
 
@@ -129,10 +139,7 @@ void Patterns::shiftsquare()
 
 void Patterns::keeplast()
 {
-    f.lastx1 = f.cellx1;
-    f.lasty1 = f.celly1;
-    f.lastx2 = f.cellx2;
-    f.lasty2 = f.celly2;
+    f.last() = f.cell();
 }
 
 bool Patterns::squaremoved() const

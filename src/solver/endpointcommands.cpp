@@ -11,7 +11,7 @@ void Solver::sandf_Click()
     if (f.mode == Mode::Solving && searchRunning()) {
         const Colour corner = f.surface.point(f.finishx1, f.finishy1);
         if (corner != f.endcolor && f.isMaze(corner))
-            setFinish(unplaced);
+            f.finish() = unplaced;
     }
     f.prevmode = int(f.mode);
     f.mode = Mode::EndPoints;
@@ -99,24 +99,20 @@ void Solver::rfinish_Click()
         s.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, int(f.colorunderstart));
         s.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.colorunderfinish));
     }
-    setStart({-1, -1, -1, -1});
-    setFinish({-1, -1, -1, -1});
+    f.start() = Square{-1, -1, -1, -1};
+    f.finish() = Square{-1, -1, -1, -1};
     if (mode == Mode::Making || mode == Mode::EndPoints) {
         const Square start = scanfromtopleft(&Solver::cellholdsstart);
-        setStart(start);
-        if (start != none) {
-            f.genx1 = start.x1;
-            f.geny1 = start.y1;
-            f.genx2 = start.x2;
-            f.geny2 = start.y2;
-        }
-        setFinish(
-            scanfrombottomright(mode == Mode::Making ? &Solver::cellopenwhilemaking : &Solver::cellholdsfinish, false));
+        f.start() = start;
+        if (start != none)
+            f.gen() = start;
+        f.finish() =
+            scanfrombottomright(mode == Mode::Making ? &Solver::cellopenwhilemaking : &Solver::cellholdsfinish, false);
     }
     const auto passageOrHead = [this](Colour c) { return f.isMaze(c) || c == f.cursorcolor; };
     if (mode == Mode::EndPoints) {
         // A maze whose cells the scan never examines still gets a finish the solver can reach.
-        if (Square{f.finishx1, f.finishy1, f.finishx2, f.finishy2} == none)
+        if (Square(f.finish()) == none)
             finishOnMaze();
         rememberDrawnEnds();
         const Colour underStart = s.point(f.startx1 + 1, f.starty1 + 1);

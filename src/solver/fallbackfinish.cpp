@@ -15,10 +15,7 @@ void Solver::finishOnMaze()
     const int cw = f.cellw, ch = f.cellh;
     const int px = std::max(int(f.stepx), cw), py = std::max(int(f.stepy), ch);
     const int x0 = f.startx1, y0 = f.starty1;
-    f.finishx1 = x0;
-    f.finishy1 = y0;
-    f.finishx2 = x0 + cw - 3;
-    f.finishy2 = y0 + ch - 3;
+    f.finish() = Square{x0, y0, x0 + cw - 3, y0 + ch - 3};
     const int width = f.surface.width(), height = f.surface.height();
     if (cw < 3 || ch < 3 || x0 < 0 || y0 < 0 || x0 >= width || y0 >= height)
         return;
@@ -65,8 +62,5 @@ void Solver::finishOnMaze()
     }
     const int last = queue.back();
     const int x1 = ox + (last % cols) * px, y1 = oy + (last / cols) * py;
-    f.finishx1 = x1;
-    f.finishy1 = y1;
-    f.finishx2 = x1 + cw - 3;
-    f.finishy2 = y1 + ch - 3;
+    f.finish() = Square{x1, y1, x1 + cw - 3, y1 + ch - 3};
 }

@@ -27,10 +27,7 @@ void Solver::candidateTest()
     if ((length > best && (mode < 3 || under >= bestUnder)) || ((mode == 3 || length > best) && under > bestUnder)) {
         f.bestunderpasses = under;
         f.bestlength = length;
-        f.finishx1 = int(f.cellx1);
-        f.finishy1 = int(f.celly1);
-        f.finishx2 = int(f.cellx2);
-        f.finishy2 = int(f.celly2);
+        f.finish() = Square(f.cell());
     }
 }
 

@@ -68,25 +68,7 @@ int lastGridLine(int first, int pitch, int extent)
     return last;
 }
 
-void setSquare(Var& x1, Var& y1, Var& x2, Var& y2, const Solver::Square& s)
-{
-    x1 = s.x1;
-    y1 = s.y1;
-    x2 = s.x2;
-    y2 = s.y2;
-}
-
 } // namespace
-
-void Solver::setStart(const Square& q)
-{
-    setSquare(f.startx1, f.starty1, f.startx2, f.starty2, q);
-}
-
-void Solver::setFinish(const Square& q)
-{
-    setSquare(f.finishx1, f.finishy1, f.finishx2, f.finishy2, q);
-}
 
 bool Solver::cellisfree(int x, int y, Probe probe) const
 {
@@ -108,7 +90,7 @@ bool Solver::cellholdsfinish(int x, int y, Probe probe) const
     return passes(f, {Passage | FreeGround | Head, true, Passage | Head}, x, y, probe);
 }
 
-Solver::Square Solver::scanfromtopleft(CellTest test) const
+Square Solver::scanfromtopleft(CellTest test) const
 {
     const int cw = f.cellw, ch = f.cellh, sx = f.stepx, sy = f.stepy;
     if (sx <= 0 || sy <= 0)
@@ -129,7 +111,7 @@ Solver::Square Solver::scanfromtopleft(CellTest test) const
 
 // Walks the right and bottom pixel (x2, y2) of the candidate cell from below the grid's
 // bottom-right corner leftwards, row by row up to the margin row.
-Solver::Square Solver::scanfrombottomright(CellTest test, bool skipstart) const
+Square Solver::scanfrombottomright(CellTest test, bool skipstart) const
 {
     const int cw = f.cellw, ch = f.cellh, sx = f.stepx, sy = f.stepy;
     if (sx <= 0 || sy <= 0)
@@ -160,21 +142,20 @@ void Solver::keepdefaults()
                             allFreeGround(f, sx1 - 1, sy1 - 1, sx1 + cw - 2, sy1 + ch - 2) &&
                             !f.isBorder(f.surface.point(sx1, sy1));
     if (!startStays)
-        setStart(scanfromtopleft(&Solver::cellisfree));
+        f.start() = scanfromtopleft(&Solver::cellisfree);
 
     const int fx1 = f.finishx1, fy1 = f.finishy1, fx2 = f.finishx2, fy2 = f.finishy2;
     const bool finishStays = fx1 != fx2 && fy1 != fy2 &&
                              allFreeGround(f, fx2 - cw + 2, fy2 - ch + 2, fx2 + 1, fy2 + 1) &&
                              !f.isBorder(f.surface.point(fx1, fy1)) && (fx1 != f.startx1 || fy1 != f.starty1);
     if (!finishStays)
-        setFinish(scanfrombottomright(&Solver::cellisfree, false));
+        f.finish() = scanfrombottomright(&Solver::cellisfree, false);
 }
 
 void Solver::placepipefinish()
 {
-    for (Var* v : {&f.pipestartx1, &f.pipestarty1, &f.pipestartx2, &f.pipestarty2, &f.pipefinishx1, &f.pipefinishy1,
-                   &f.pipefinishx2, &f.pipefinishy2})
-        *v = -10;
+    f.pipeStart() = none;
+    f.pipeFinish() = none;
     const Var stepx = f.stepx, stepy = f.stepy, maxx = f.maxx, maxy = f.maxy;
     f.stepx = 2 * f.cellw;
     f.stepy = 2 * f.cellh;
@@ -182,9 +163,8 @@ void Solver::placepipefinish()
         f.maxx = lastGridLine(f.cellw, f.stepx, f.surface.width());
         f.maxy = lastGridLine(f.cellh, f.stepy, f.surface.height());
     }
-    setSquare(f.pipestartx1, f.pipestarty1, f.pipestartx2, f.pipestarty2, scanfromtopleft(&Solver::cellisfree));
-    setSquare(f.pipefinishx1, f.pipefinishy1, f.pipefinishx2, f.pipefinishy2,
-              scanfrombottomright(&Solver::cellisfree, false));
+    f.pipeStart() = scanfromtopleft(&Solver::cellisfree);
+    f.pipeFinish() = scanfrombottomright(&Solver::cellisfree, false);
     f.stepx = stepx;
     f.stepy = stepy;
     if (f.mazetype != MazeType::Pipe3d) {
@@ -229,15 +209,15 @@ void Solver::settleends()
             if (f.creator == -1) {
                 const bool headOnStart = f.cellx1 == f.startx1 && f.celly1 == f.starty1;
                 if (headOnStart)
-                    setFinish({f.deadx1, f.deady1, f.deadx2, f.deady2});
+                    f.finish() = Square(f.dead());
                 else
-                    setFinish({f.cellx1, f.celly1, f.cellx2, f.celly2});
+                    f.finish() = Square(f.cell());
             } else if (f.creator == 1) {
-                setFinish({f.deadx1, f.deady1, f.deadx2, f.deady2});
+                f.finish() = Square(f.dead());
             }
             const bool settled = onMaze(f.finishx1, f.finishy1) && (f.finishx1 != f.startx1 || f.finishy1 != f.starty1);
             if (!settled)
-                setFinish(scanfrombottomright(&Solver::cellholdsfinish, true));
+                f.finish() = scanfrombottomright(&Solver::cellholdsfinish, true);
         }
     }
 
@@ -250,5 +230,5 @@ void Solver::settleends()
     f.starty2 = f.starty1 + ch - 3;
     if (onMaze(f.startx1, f.starty1))
         return;
-    setStart({f.genx1, f.geny1, f.genx2, f.geny2});
+    f.start() = Square(f.gen());
 }

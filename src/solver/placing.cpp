@@ -4,7 +4,7 @@
 
 namespace {
 
-void fill(Surface& s, const Solver::Square& q, Colour c)
+void fill(Surface& s, const Square& q, Colour c)
 {
     s.fillbox(q.x1, q.y1, q.x2, q.y2, c);
 }
@@ -32,10 +32,8 @@ void Solver::placesandf()
     for (;;) {
         placingMenus();
         if (f.promptopen != 1) {
-            const Square start{f.startx1, f.starty1, f.startx2, f.starty2};
-            const Square finish{f.finishx1, f.finishy1, f.finishx2, f.finishy2};
-            const Square drawnStart{f.lastx1, f.lasty1, f.lastx2, f.lasty2};
-            const Square drawnFinish{f.lastfinishx1, f.lastfinishy1, f.lastfinishx2, f.lastfinishy2};
+            const Square start = f.start(), finish = f.finish(), drawnStart = f.last();
+            const Square drawnFinish = f.lastFinish();
             const bool startMoved = start.x1 != drawnStart.x1 || start.y1 != drawnStart.y1;
             const bool finishMoved = finish.x1 != drawnFinish.x1 || finish.y1 != drawnFinish.y1;
             if (startMoved) {
@@ -66,7 +64,7 @@ void Solver::placesandf()
                 if (f.redrawends == 0 && finishMoved)
                     fill(s, finish, int(f.colorunderfinishnew));
                 fill(s, drawnFinish, int(f.colorunderfinish));
-                setFinish(unplaced);
+                f.finish() = unplaced;
                 f.mode = Mode::Solving;
                 return;
             }
@@ -102,22 +100,13 @@ void Solver::placesandf()
 // The start as last drawn lies in lastx1..lasty2, the finish in lastfinishx1..lastfinishy2.
 void Solver::rememberDrawnEnds()
 {
-    f.lastx1 = int(f.startx1);
-    f.lasty1 = int(f.starty1);
-    f.lastx2 = int(f.startx2);
-    f.lasty2 = int(f.starty2);
-    f.lastfinishx1 = int(f.finishx1);
-    f.lastfinishy1 = int(f.finishy1);
-    f.lastfinishx2 = int(f.finishx2);
-    f.lastfinishy2 = short(int(f.finishy2));
+    f.last() = Square(f.start());
+    f.setLastFinish(f.finish());
 }
 
 void Solver::saveFinish()
 {
-    f.savefinishx1 = int(f.finishx1);
-    f.savefinishy1 = int(f.finishy1);
-    f.savefinishx2 = int(f.finishx2);
-    f.savefinishy2 = int(f.finishy2);
+    f.saveFinish() = Square(f.finish());
 }
 
 // The menus of every placing turn.

@@ -79,14 +79,8 @@ void Solver::restartWalker(bool fromStart)
 
 void Solver::headToStart()
 {
-    f.cellx1 = int(f.startx1);
-    f.celly1 = int(f.starty1);
-    f.cellx2 = int(f.startx2);
-    f.celly2 = int(f.starty2);
-    f.lastx1 = int(f.cellx1);
-    f.lasty1 = int(f.celly1);
-    f.lastx2 = int(f.cellx2);
-    f.lasty2 = int(f.celly2);
+    f.cell() = Square(f.start());
+    f.last() = Square(f.cell());
 }
 
 void Solver::resetUnderpassState()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surface/colour.h"
+#include "surface/square.h"
 
 class Form;
 
@@ -19,16 +20,9 @@ public:
     void handsolvetocomputer();
 
     // Where the start and the finish may stand (placement rules).
-    struct Square
-    {
-        int x1, y1, x2, y2;
-        bool operator==(const Square&) const = default;
-    };
     static constexpr Square none{-10, -10, -10, -10}; // a scan found no cell
     // A finish the computer has still to find stands off every surface.
     static constexpr Square unplaced{-100, -100, -100, -100};
-    void setStart(const Square& q);
-    void setFinish(const Square& q);
     // Which pixel of the candidate square a cell test reads first: the scan from the top-left
     // asks for its top-left pixel, the scan from the bottom-right for its bottom-right one.
     enum class Probe

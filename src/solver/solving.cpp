@@ -194,10 +194,7 @@ void Solver::optionChanged()
     f.pasteSnapshot(QStringLiteral("drawing2.bmp"));
     f.mode = Mode::EndPoints;
     if (f.endpointmode == 0) {
-        f.finishx1 = int(f.savefinishx1);
-        f.finishy1 = int(f.savefinishy1);
-        f.finishx2 = int(f.savefinishx2);
-        f.finishy2 = int(f.savefinishy2);
+        f.finish() = Square(f.saveFinish());
         const Colour under = f.surface.point(f.finishx1, f.finishy1);
         if (f.isMaze(under)) {
             f.colorunderfinishnew = under;
@@ -208,7 +205,7 @@ void Solver::optionChanged()
         f.finishfound = 0;
         const Colour under = f.surface.point(f.finishx1, f.finishy1);
         if (under != f.endcolor && f.isMaze(under))
-            setFinish(unplaced);
+            f.finish() = unplaced;
     }
     if (f.finishx1 >= 0 && f.finishy1 >= 0)
         f.surface.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.mazecolor));

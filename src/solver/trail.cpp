@@ -107,10 +107,7 @@ void Solver::bookkeeping()
         f.markx = int(f.lastx1);
         f.marky = int(f.lasty1);
     }
-    f.lastx1 = int(f.cellx1);
-    f.lasty1 = int(f.celly1);
-    f.lastx2 = int(f.cellx2);
-    f.lasty2 = int(f.celly2);
+    f.last() = Square(f.cell());
     const bool onStart = f.cellx1 == f.startx1 && f.celly1 == f.starty1;
     if (s.point(f.cellx1, f.celly1) == f.startcolor ||
         (onStart && s.point(centreX(f.cellx1), centreY(f.celly1)) != f.startcolor))

@@ -2,6 +2,8 @@
 
 #include "colour.h"
 #include "colourclasses.h"
+#include "direction.h"
+#include "square.h"
 #include "var.h"
 
 #include <QString>
@@ -31,10 +33,10 @@ inline constexpr int Maze3d = 2;  // passages may run under others
 // The move codes held in movecode, as a pattern file stores them.
 namespace MoveCode {
 inline constexpr int None = 0; // no move chosen yet
-inline constexpr int Left = 1;
-inline constexpr int Right = 2;
-inline constexpr int Up = 3;
-inline constexpr int Down = 4;
+inline constexpr int Left = int(Direction::Left);
+inline constexpr int Right = int(Direction::Right);
+inline constexpr int Up = int(Direction::Up);
+inline constexpr int Down = int(Direction::Down);
 inline constexpr int BackAcross = 5; // allows moving back across the maze or the pattern
 } // namespace MoveCode
 
@@ -165,6 +167,33 @@ struct State
     QString drawingname;
 
     State() { paletteChanged(); }
+
+    // The squares kept in four fields each, as one, named for their fields: cell() is cellx1,
+    // celly1, cellx2, celly2.
+    SquareFields cell() { return {cellx1, celly1, cellx2, celly2}; }
+    SquareFields last() { return {lastx1, lasty1, lastx2, lasty2}; }
+    SquareFields save() { return {savex1, savey1, savex2, savey2}; }
+    SquareFields resume() { return {resumex1, resumey1, resumex2, resumey2}; }
+    SquareFields mirror() { return {mirrorx1, mirrory1, mirrorx2, mirrory2}; }
+    SquareFields lastMirror() { return {lastmirrorx1, lastmirrory1, lastmirrorx2, lastmirrory2}; }
+    SquareFields gen() { return {genx1, geny1, genx2, geny2}; }
+    SquareFields dead() { return {deadx1, deady1, deadx2, deady2}; }
+    SquareFields saveDead() { return {savedeadx1, savedeady1, savedeadx2, savedeady2}; }
+    SquareFields start() { return {startx1, starty1, startx2, starty2}; }
+    SquareFields finish() { return {finishx1, finishy1, finishx2, finishy2}; }
+    SquareFields pipeStart() { return {pipestartx1, pipestarty1, pipestartx2, pipestarty2}; }
+    SquareFields pipeFinish() { return {pipefinishx1, pipefinishy1, pipefinishx2, pipefinishy2}; }
+    SquareFields saveFinish() { return {savefinishx1, savefinishy1, savefinishx2, savefinishy2}; }
+    SquareFields scan() { return {scanx1, scany1, scanx2, scany2}; }
+    // The finish as last drawn: lastfinishy2 is 16-bit, so the square is read and written whole.
+    Square lastFinish() const { return {lastfinishx1, lastfinishy1, lastfinishx2, lastfinishy2}; }
+    void setLastFinish(const Square& q)
+    {
+        lastfinishx1 = q.x1;
+        lastfinishy1 = q.y1;
+        lastfinishx2 = q.x2;
+        lastfinishy2 = short(q.y2);
+    }
 
     // Colour classes of a pixel colour.
     bool isBackground(Colour c) const

@@ -14,23 +14,18 @@ struct Way
 };
 constexpr Way ways[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
-struct Square
+// The pixel d out from square q on the side (sx, sy), in its first row or column: d = 1 is the
+// near gap pixel, 2 the far one.
+QPoint side(const Square& q, int sx, int sy, int d)
 {
-    int x1, y1, x2, y2;
-    // The pixel d out from the square on the side (sx, sy), in its first row or column: d = 1 is
-    // the near gap pixel, 2 the far one.
-    QPoint side(int sx, int sy, int d) const
-    {
-        if (sx < 0)
-            return {x1 - d, y1};
-        if (sx > 0)
-            return {x2 + d, y1};
-        if (sy < 0)
-            return {x1, y1 - d};
-        return {x1, y2 + d};
-    }
-    Square moved(int ox, int oy) const { return {x1 + ox, y1 + oy, x2 + ox, y2 + oy}; }
-};
+    if (sx < 0)
+        return {q.x1 - d, q.y1};
+    if (sx > 0)
+        return {q.x2 + d, q.y1};
+    if (sy < 0)
+        return {q.x1, q.y1 - d};
+    return {q.x1, q.y2 + d};
+}
 
 } // namespace
 
@@ -71,17 +66,17 @@ void Underpass::jumpThroughTunnels(bool longTunnels)
     };
 
     for (const Way& way : ways) {
-        const Square head{f.cellx1, f.celly1, f.cellx2, f.celly2};
+        const Square head = f.cell();
         f.hitflag = 0;
         const bool along = way.horizontal() ? f.movedx != 0 : f.movedy != 0;
         const bool across = way.horizontal() ? f.movedy != 0 : f.movedx != 0;
         const int mouthOut = longTunnels && along ? 2 : 1, acrossOut = longTunnels && across ? 2 : 1;
-        if (at(head.side(way.sx, way.sy, mouthOut)))
+        if (at(side(head, way.sx, way.sy, mouthOut)))
             continue;
-        const QPoint beyond = head.side(way.sx, way.sy, way.horizontal() ? w : h);
+        const QPoint beyond = side(head, way.sx, way.sy, way.horizontal() ? w : h);
         const bool closedAcross = way.horizontal()
-                                      ? !at(head.side(0, -1, acrossOut)) && !at(head.side(0, 1, acrossOut))
-                                      : !at(head.side(-1, 0, acrossOut)) && !at(head.side(1, 0, acrossOut));
+                                      ? !at(side(head, 0, -1, acrossOut)) && !at(side(head, 0, 1, acrossOut))
+                                      : !at(side(head, -1, 0, acrossOut)) && !at(side(head, 1, 0, acrossOut));
         if (at(beyond) && closedAcross)
             f.hitflag = 1;
         const bool onEdge = way.sx < 0   ? f.walkx == head.x1
@@ -110,14 +105,14 @@ void Underpass::jumpThroughTunnels(bool longTunnels)
                 lands = false;
                 break;
             }
-            const bool openAcross = way.horizontal() ? at(scan.side(0, -1, 1)) || at(scan.side(0, 1, 1))
-                                                     : at(scan.side(-1, 0, 1)) || at(scan.side(1, 0, 1));
+            const bool openAcross = way.horizontal() ? at(side(scan, 0, -1, 1)) || at(side(scan, 0, 1, 1))
+                                                     : at(side(scan, -1, 0, 1)) || at(side(scan, 1, 0, 1));
             if (!openAcross) {
-                if (!at(scan.side(way.sx, way.sy, out))) {
+                if (!at(side(scan, way.sx, way.sy, out))) {
                     ++count;
                     f.sidehits += 1;
                 }
-                if (!at(scan.side(-way.sx, -way.sy, out))) {
+                if (!at(side(scan, -way.sx, -way.sy, out))) {
                     --count;
                     f.sidehits += 1;
                 }
@@ -137,24 +132,18 @@ void Underpass::jumpThroughTunnels(bool longTunnels)
             f.underpasscells = keptCells;
             continue;
         }
-        if (way.horizontal()) {
-            f.scanx1 = scan.x1;
-            f.scanx2 = scan.x2;
-        } else {
-            f.scany1 = scan.y1;
-            f.scany2 = scan.y2;
-        }
+        f.scan().setAlong(way.horizontal(), scan);
 
         // The entrance: a square with a way in gets the trail through it, or loses it when the
         // walker comes back; an island square has none.
         const int outX = longTunnels && way.horizontal() ? 2 : 1, outY = longTunnels && !way.horizontal() ? 2 : 1;
-        const QPoint left = head.side(-1, 0, outX);
+        const QPoint left = side(head, -1, 0, outX);
         bool leftOpen = at(left);
         // The long down test takes a black passage on the left only when black is the first maze colour.
         if (longTunnels && way.sy > 0 && leftOpen)
             leftOpen = f.surface.point(left.x(), left.y()) != 0 || f.maze(1) == 0;
         const bool entrance =
-            leftOpen || at(head.side(1, 0, outX)) || at(head.side(0, -1, outY)) || at(head.side(0, 1, outY));
+            leftOpen || at(side(head, 1, 0, outX)) || at(side(head, 0, -1, outY)) || at(side(head, 0, 1, outY));
         f.hitflag = entrance ? 1 : 0;
         const int cx = f.solver.centreX(head.x1), cy = f.solver.centreY(head.y1);
         if (entrance) {
@@ -175,14 +164,8 @@ void Underpass::jumpThroughTunnels(bool longTunnels)
         }
 
         // The exit: the head comes up on the scan square.
-        if (way.horizontal()) {
-            f.cellx1 = scan.x1;
-            f.cellx2 = scan.x2;
-        } else {
-            f.celly1 = scan.y1;
-            f.celly2 = scan.y2;
-        }
-        const Square exit{f.cellx1, f.celly1, f.cellx2, f.celly2};
+        f.cell().setAlong(way.horizontal(), scan);
+        const Square exit = f.cell();
         resample(exit);
         const int cells = f.underpasscells;
         f.underpasses = short(f.underpasses + 1);
@@ -217,13 +200,7 @@ void Underpass::jumpThroughTunnels(bool longTunnels)
                 f.markx = int(f.lastx1);
                 f.marky = int(f.lasty1);
             }
-            if (way.horizontal()) {
-                f.lastx1 = int(f.cellx1);
-                f.lastx2 = int(f.cellx2);
-            } else {
-                f.lasty1 = int(f.celly1);
-                f.lasty2 = int(f.celly2);
-            }
+            f.last().setAlong(way.horizontal(), f.cell());
         }
         // The walker goes on along the tunnel, one pixel inside the exit's tunnel-side edge.
         if (way.sx < 0)
@@ -245,9 +222,9 @@ void Underpass::firstnoxy()
 {
     if (f.mazetype != MazeType::Maze3d)
         return;
-    const Square startSquare{f.startx1, f.starty1, f.startx2, f.starty2};
+    const Square startSquare = f.start();
     for (const Way& way : ways) {
-        const QPoint gap = startSquare.side(way.sx, way.sy, 1);
+        const QPoint gap = side(startSquare, way.sx, way.sy, 1);
         if (passable(gap.x(), gap.y()))
             return;
     }
@@ -271,8 +248,7 @@ void Underpass::firstnoxy()
         return vertical();
 
     int count = 1;
-    f.scanx1 = int(f.startx1);
-    f.scanx2 = int(f.startx2);
+    f.scan().setAlong(true, f.start());
     for (;;) { // leftwards; off the surface nothing is passable, which ends it
         f.sidehits = 0;
         f.scanx1 -= w;

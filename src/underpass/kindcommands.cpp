@@ -72,14 +72,9 @@ void Underpass::create3dpipe_Click()
 // to the first pipe cell.
 void Underpass::snapCursorToPipeGrid()
 {
-    const int X1 = f.cellx1, Y1 = f.celly1, X2 = f.cellx2, Y2 = f.celly2;
+    const Square cursor = f.cell();
     const int w = f.cellw, h = f.cellh, maxx = f.maxx, maxy = f.maxy;
-    const auto firstCell = [&] {
-        f.cellx1 = w;
-        f.celly1 = h;
-        f.cellx2 = f.cellx1 + w - 1;
-        f.celly2 = f.celly1 + h - 1;
-    };
+    const auto firstCell = [&] { f.cell() = Square{w, h, 2 * w - 1, 2 * h - 1}; };
     // Whole pipe cells to the right and down while the tested edge stays within its limit; the
     // grid extent bounds them too.
     const auto stepRight = [&](const Var& edge, int limit) {
@@ -100,19 +95,16 @@ void Underpass::snapCursorToPipeGrid()
     };
 
     firstCell();
-    stepRight(f.cellx1, X1);
-    stepDown(f.celly1, Y1);
-    if (f.cellx1 != X1 || f.celly1 != Y1)
+    stepRight(f.cellx1, cursor.x1);
+    stepDown(f.celly1, cursor.y1);
+    if (f.cellx1 != cursor.x1 || f.celly1 != cursor.y1)
         return firstCell();
     firstCell();
-    stepRight(f.cellx2, X2);
-    stepDown(f.celly2, Y2);
-    if (f.cellx2 != X2 || f.celly2 != Y2)
+    stepRight(f.cellx2, cursor.x2);
+    stepDown(f.celly2, cursor.y2);
+    if (f.cellx2 != cursor.x2 || f.celly2 != cursor.y2)
         return firstCell();
-    f.cellx1 = X1;
-    f.celly1 = Y1;
-    f.cellx2 = X2;
-    f.celly2 = Y2;
+    f.cell() = cursor;
 }
 
 // The start and the finish stay only where the pipe grid has a square.
@@ -124,9 +116,9 @@ void Underpass::pipeGridEnds()
                (y1 - h - 1) % sy == 0;
     };
     if (!onGrid(f.startx1, f.starty1))
-        f.solver.setStart(Solver::none);
+        f.start() = Solver::none;
     if (!onGrid(f.finishx1, f.finishy1))
-        f.solver.setFinish(Solver::none);
+        f.finish() = Solver::none;
 }
 
 // The maze in hand is thrown away: the accepted drawing comes back as the base picture and
@@ -146,13 +138,9 @@ void Underpass::convertToKind(int kind)
             f.shortunderpass = 0;
         // The pipe squares the maze had before it left the pipe kind come back.
         if (f.pipestartx1 > 0) {
-            const Solver::Square start{f.pipestartx1, f.pipestarty1, f.pipestartx2, f.pipestarty2};
-            f.solver.setStart(start);
-            f.genx1 = start.x1;
-            f.geny1 = start.y1;
-            f.genx2 = start.x2;
-            f.geny2 = start.y2;
-            f.solver.setFinish({f.pipefinishx1, f.pipefinishy1, f.pipefinishx2, f.pipefinishy2});
+            f.start() = Square(f.pipeStart());
+            f.gen() = Square(f.pipeStart());
+            f.finish() = Square(f.pipeFinish());
         }
         f.stepx = 2 * f.cellw;
         f.stepy = 2 * f.cellh;

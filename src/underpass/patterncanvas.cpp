@@ -191,10 +191,7 @@ void Underpass::canvasMove3d()
     // The underpass scan, one cell per cycle from the path two steps ahead. The canvas keeps no
     // lengthwise flags of the crossings.
     f.sidecontacts = 0;
-    f.scanx1 = f.cellx1 + 2 * dx;
-    f.scany1 = f.celly1 + 2 * dy;
-    f.scanx2 = f.cellx2 + 2 * dx;
-    f.scany2 = f.celly2 + 2 * dy;
+    f.scan() = Square(f.cell()).moved(2 * dx, 2 * dy);
     Var below, above;
     scanUnderPaths(pixels, below, above);
 
@@ -232,8 +229,5 @@ void Underpass::canvasMove3d()
     f.surface.fillbox(f.cellx1 + dx, f.celly1 + dy, f.cellx2, f.celly2, white);
     move(1);
     f.generator.mixcolors();
-    f.lastx1 = int(f.cellx1);
-    f.lasty1 = int(f.celly1);
-    f.lastx2 = int(f.cellx2);
-    f.lasty2 = int(f.celly2);
+    f.last() = Square(f.cell());
 }

@@ -55,18 +55,9 @@ void prepareMaking(Form& f, int wall)
     f.starty2 = 2 * wall - 2;
     f.finishx1 = width - 2 * wall + 1;
     f.finishy1 = height - 2 * wall + 1;
-    f.genx1 = f.startx1;
-    f.geny1 = f.starty1;
-    f.genx2 = f.startx2;
-    f.geny2 = f.starty2;
-    f.cellx1 = f.genx1;
-    f.celly1 = f.geny1;
-    f.cellx2 = f.genx2;
-    f.celly2 = f.geny2;
-    f.lastx1 = f.cellx1;
-    f.lasty1 = f.celly1;
-    f.lastx2 = f.cellx2;
-    f.lasty2 = f.celly2;
+    f.gen() = f.start();
+    f.cell() = f.gen();
+    f.last() = f.cell();
     freshMaze(f);
 }
 
@@ -85,12 +76,9 @@ void prepareTunnelMaking(Form& f, int wall, int mazetype, bool longTunnels)
         lastx += pitch;
     while (lasty + pitch <= height - wall - pitch)
         lasty += pitch;
-    f.solver.setStart({wall + 1, wall + 1, 2 * wall - 2, 2 * wall - 2});
-    f.solver.setFinish({lastx + 1, lasty + 1, lastx + wall - 2, lasty + wall - 2});
-    f.genx1 = int(f.startx1);
-    f.geny1 = int(f.starty1);
-    f.genx2 = int(f.startx2);
-    f.geny2 = int(f.starty2);
+    f.start() = Square{wall + 1, wall + 1, 2 * wall - 2, 2 * wall - 2};
+    f.finish() = Square{lastx + 1, lasty + 1, lastx + wall - 2, lasty + wall - 2};
+    f.gen() = Square(f.start());
     f.solver.headToStart();
     freshMaze(f);
     f.deadfound = 0;

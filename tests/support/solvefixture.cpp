@@ -32,18 +32,9 @@ PaintedMaze setUpMaze(Form& f, int wall, unsigned seed)
     f.finishy1 = maze.y1(maze.rows - 1);
     f.finishx2 = f.finishx1 + wall - 3;
     f.finishy2 = f.finishy1 + wall - 3;
-    f.savefinishx1 = int(f.finishx1);
-    f.savefinishy1 = int(f.finishy1);
-    f.savefinishx2 = int(f.finishx2);
-    f.savefinishy2 = int(f.finishy2);
-    f.genx1 = int(f.startx1);
-    f.geny1 = int(f.starty1);
-    f.genx2 = int(f.startx2);
-    f.geny2 = int(f.starty2);
-    f.cellx1 = int(f.startx1);
-    f.celly1 = int(f.starty1);
-    f.cellx2 = int(f.startx2);
-    f.celly2 = int(f.starty2);
+    f.saveFinish() = Square(f.finish());
+    f.gen() = Square(f.start());
+    f.cell() = Square(f.start());
 
     f.startcolor = f.app.shiftOff(f.color(14));
     f.endcolor = f.app.shiftOff(f.color(9));
@@ -81,14 +72,8 @@ void setUpSolve(Form& f)
         s.fillbox(f.startx1, f.starty1, f.startx2, f.starty2, f.startcolor);
         s.fillbox(f.finishx1, f.finishy1, f.finishx2, f.finishy2, int(f.endcolor));
     }
-    f.cellx1 = int(f.startx1);
-    f.celly1 = int(f.starty1);
-    f.cellx2 = int(f.startx2);
-    f.celly2 = int(f.starty2);
-    f.lastx1 = int(f.cellx1);
-    f.lasty1 = int(f.celly1);
-    f.lastx2 = int(f.cellx2);
-    f.lasty2 = int(f.celly2);
+    f.cell() = Square(f.start());
+    f.last() = Square(f.cell());
     f.walkx = f.cellx1 + 1;
     f.walky = int(f.celly1);
     f.movedx = 1;
@@ -159,10 +144,7 @@ void makeFixtureMaze(Harness& h, int wall, unsigned seed)
                f.shortunderpass = 1;
                f.cursorcolor = f.color(1) + 3;
                f.mazecolor = int(f.maze(1));
-               f.cellx1 = int(f.startx1);
-               f.celly1 = int(f.starty1);
-               f.cellx2 = int(f.startx2);
-               f.celly2 = int(f.starty2);
+               f.cell() = Square(f.start());
                f.mode = Mode::EndPoints;
            });
 }
