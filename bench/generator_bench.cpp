@@ -3,8 +3,8 @@
 // same turns. Every maze of a wall size starts from the same picture and seed, so all three make
 // the same maze; the floor checks once that its turns and picture are the program's.
 
-#include "support/makingfixture.h"
 #include "benchloops.h"
+#include "support/makingfixture.h"
 
 #include "app/program.h"
 #include "generatorfloor.h"

@@ -4,8 +4,8 @@
 // iteration solves the same maze, so all three make the same passes; the floor checks once that
 // its passes, picture and finish are the program's.
 
-#include "support/solvefixture.h"
 #include "benchloops.h"
+#include "support/solvefixture.h"
 
 #include "app/program.h"
 #include "form/form.h"

@@ -4,9 +4,9 @@
 // Every iteration of a kind makes (or solves) the same maze from the same picture and seed; each
 // floor checks once that its turns or passes and its picture are the program's.
 
+#include "benchloops.h"
 #include "support/makingfixture.h"
 #include "support/solvefixture.h"
-#include "benchloops.h"
 
 #include "app/program.h"
 #include "form/form.h"

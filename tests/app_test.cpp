@@ -6,7 +6,10 @@
 
 namespace {
 
-QStringList filesIn(const Harness& h) { return QDir(h.dir()).entryList(QDir::Files, QDir::Name); }
+QStringList filesIn(const Harness& h)
+{
+    return QDir(h.dir()).entryList(QDir::Files, QDir::Name);
+}
 
 // A background region the picture checks accept, painted as a user would leave it.
 void paintBackground(Harness& h)
@@ -80,10 +83,10 @@ TEST(MainLoop, BeginSetsTheDefaultsOfANewDrawing)
         const char* file;
         const char* bytes;
     } patterns[] = {
-        {"Left.pt", "1,9999,88\r\n"},       {"Right.pt", "2,9999,88\r\n"},       {"up.pt", "3,9999,88\r\n"},
-        {"down.pt", "4,9999,88\r\n"},       {"3dLeft.pt", "1,9999,88\r\n"},      {"3dRight.pt", "2,9999,88\r\n"},
-        {"3dup.pt", "3,9999,88\r\n"},       {"3ddown.pt", "4,9999,88\r\n"},      {"3dpipeLeft.pt", "1,9999,88\r\n"},
-        {"3dpipeRight.pt", "2,9999,88\r\n"}, {"3dpipeup.pt", "3,9999,88\r\n"},   {"3dpipedown.pt", "4,9999,88\r\n"},
+        {"Left.pt", "1,9999,88\r\n"},        {"Right.pt", "2,9999,88\r\n"},    {"up.pt", "3,9999,88\r\n"},
+        {"down.pt", "4,9999,88\r\n"},        {"3dLeft.pt", "1,9999,88\r\n"},   {"3dRight.pt", "2,9999,88\r\n"},
+        {"3dup.pt", "3,9999,88\r\n"},        {"3ddown.pt", "4,9999,88\r\n"},   {"3dpipeLeft.pt", "1,9999,88\r\n"},
+        {"3dpipeRight.pt", "2,9999,88\r\n"}, {"3dpipeup.pt", "3,9999,88\r\n"}, {"3dpipedown.pt", "4,9999,88\r\n"},
     };
     for (const auto& p : patterns)
         EXPECT_EQ(h.contents(QString::fromLatin1(p.file)), QByteArray(p.bytes)) << p.file;
@@ -104,7 +107,8 @@ TEST(MainLoop, BeginSetsTheDefaultsOfANewDrawing)
         EXPECT_EQ(int(f.maze(k)), 0xFFFFFF);
     EXPECT_EQ(h.ui.Check(19).backColour(), 0x008000);
     EXPECT_EQ(h.ui.Check(50).backColour(), 0xFFFFFF);
-    for (const MenuItem* top : {&h.ui.drawingt, &h.ui.printoptions, &h.ui.maze, &h.ui.mazemodes, &h.ui.patterns, &h.ui.help})
+    for (const MenuItem* top :
+         {&h.ui.drawingt, &h.ui.printoptions, &h.ui.maze, &h.ui.mazemodes, &h.ui.patterns, &h.ui.help})
         EXPECT_TRUE(top->visible() && top->enabled()) << top->name;
     EXPECT_FALSE(h.ui.Command2.visible());
     EXPECT_FALSE(h.ui.Timer1.enabled() || h.ui.Timer2.enabled());
@@ -119,7 +123,7 @@ TEST(MainLoop, QuitToMainMenuFromEveryStageRestoresTheTitle)
     const struct
     {
         const char* stage;
-        std::vector<int> requests;  // modes asked for, one after the other
+        std::vector<int> requests; // modes asked for, one after the other
     } cases[] = {
         {"drawing", {}},
         {"making", {Mode::Making}},
@@ -217,4 +221,4 @@ TEST(MainLoop, APassWaitsForAnOpenPanel)
     EXPECT_TRUE(h.ui.multdrawing.visible()) << "and ran once it closed";
 }
 
-}  // namespace
+} // namespace

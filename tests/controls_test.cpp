@@ -3,8 +3,8 @@
 #include "surface/keys.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -32,7 +32,7 @@ TEST(Controls, MenuTickChangesOnlyFromCode)
     int clicks = 0;
     h.ui.horizontal.onClick([&] { ++clicks; });
     h.ui.turnsoff.onClick([&] { ++clicks; });
-    h.ui.horizontal.action()->trigger();  // as Qt delivers a user's choice
+    h.ui.horizontal.action()->trigger(); // as Qt delivers a user's choice
     h.ui.turnsoff.action()->trigger();
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(h.ui.horizontal.checked());
@@ -66,7 +66,7 @@ TEST(Controls, CheckBoxClickRunsOnEveryChangeOfValue)
     std::vector<int> seen;
     box.onClick([&] { seen.push_back(box.value()); });
     box.setValue(1);
-    box.setValue(1);  // no change, no click
+    box.setValue(1); // no change, no click
     box.userPress(1);
     EXPECT_EQ(seen, (std::vector<int>{1, 0}));
 
@@ -192,13 +192,26 @@ TEST(Controls, QtKeysMapToTheProgramsKeyCodes)
         Qt::KeyboardModifiers modifiers;
         int code;
     } cases[] = {
-        {Qt::Key_Left, {}, 37},     {Qt::Key_Up, {}, 38},          {Qt::Key_Right, {}, 39},
-        {Qt::Key_Down, {}, 40},     {Qt::Key_A, {}, 65},           {Qt::Key_Z, Qt::ShiftModifier, 90},
-        {Qt::Key_J, Qt::ControlModifier, 74}, {Qt::Key_Return, {}, 13}, {Qt::Key_Enter, Qt::KeypadModifier, 13},
-        {Qt::Key_Escape, {}, 27},   {Qt::Key_Comma, {}, 188},      {Qt::Key_Period, {}, 190},
-        {Qt::Key_Slash, {}, 191},   {Qt::Key_Apostrophe, {}, 222}, {Qt::Key_4, Qt::KeypadModifier, 100},
-        {Qt::Key_0, Qt::KeypadModifier, 96}, {Qt::Key_Left, Qt::KeypadModifier, 37}, {Qt::Key_7, {}, 55},
-        {Qt::Key_Slash, Qt::KeypadModifier, 111}, {Qt::Key_Period, Qt::KeypadModifier, 110},
+        {Qt::Key_Left, {}, 37},
+        {Qt::Key_Up, {}, 38},
+        {Qt::Key_Right, {}, 39},
+        {Qt::Key_Down, {}, 40},
+        {Qt::Key_A, {}, 65},
+        {Qt::Key_Z, Qt::ShiftModifier, 90},
+        {Qt::Key_J, Qt::ControlModifier, 74},
+        {Qt::Key_Return, {}, 13},
+        {Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {Qt::Key_Escape, {}, 27},
+        {Qt::Key_Comma, {}, 188},
+        {Qt::Key_Period, {}, 190},
+        {Qt::Key_Slash, {}, 191},
+        {Qt::Key_Apostrophe, {}, 222},
+        {Qt::Key_4, Qt::KeypadModifier, 100},
+        {Qt::Key_0, Qt::KeypadModifier, 96},
+        {Qt::Key_Left, Qt::KeypadModifier, 37},
+        {Qt::Key_7, {}, 55},
+        {Qt::Key_Slash, Qt::KeypadModifier, 111},
+        {Qt::Key_Period, Qt::KeypadModifier, 110},
     };
     for (const auto& c : cases) {
         QKeyEvent e(QEvent::KeyPress, c.qtKey, c.modifiers);
@@ -206,4 +219,4 @@ TEST(Controls, QtKeysMapToTheProgramsKeyCodes)
     }
 }
 
-}  // namespace
+} // namespace

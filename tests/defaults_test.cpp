@@ -136,4 +136,4 @@ TEST(AutoMinimize, OffStopsItWithoutRestoringTheWindow)
     EXPECT_EQ(h.platform.maximizes, 0);
 }
 
-}  // namespace
+} // namespace

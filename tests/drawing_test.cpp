@@ -360,7 +360,7 @@ TEST(DrawingLoop, OpenColourPickerHidesPrintTheWindow)
     Harness h(200, 150);
     h.begin();
     h.then([&] { EXPECT_TRUE(h.ui.printfff.visible()); });
-    h.then([&] { h.ui.Check(19).setVisible(true); });  // the picker's swatches are shown
+    h.then([&] { h.ui.Check(19).setVisible(true); }); // the picker's swatches are shown
     wholeTurn(h);
     ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
     EXPECT_FALSE(h.ui.printfff.visible());
@@ -613,7 +613,7 @@ TEST_F(DrawingKeys, WindowColourOnlyOnABlankCanvas)
 
 TEST_F(DrawingKeys, AWallSizeBelowOnePixelStillEndsTheBlankTest)
 {
-    f.cellw = 0, f.cellh = 0;           // only a damaged drawing file gives one
+    f.cellw = 0, f.cellh = 0;              // only a damaged drawing file gives one
     f.drawwidth = 199, f.drawheight = 149; // every sample on the surface
     key(Qt::Key_N);
     EXPECT_EQ(h.surface.backColour(), magenta);

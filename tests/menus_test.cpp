@@ -13,7 +13,8 @@ using Items = std::vector<MenuItem*>;
 
 Items fileAndColourItems(Controls& ui)
 {
-    return {&ui.importdrawing, &ui.ndrawing, &ui.sdrawing, &ui.ldrawing, &ui.changewallsize, &ui.choosew, &ui.selectcolor};
+    return {&ui.importdrawing,  &ui.ndrawing, &ui.sdrawing,   &ui.ldrawing,
+            &ui.changewallsize, &ui.choosew,  &ui.selectcolor};
 }
 
 Items patternItems(Controls& ui)
@@ -55,8 +56,9 @@ TEST(Panels, OpeningHidesTheStageMenusAndClosingShowsThemByStage)
         h.f.app.closePanel();
         EXPECT_EQ(int(h.f.panelwait), 0);
         EXPECT_EQ(int(h.f.promptopen), 0);
-        expectShown({&ui.printfff, &ui.quit2, &ui.newmaze, &ui.srndpatterns, &ui.printwithsolutions, &ui.printnosolutions},
-                    true);
+        expectShown(
+            {&ui.printfff, &ui.quit2, &ui.newmaze, &ui.srndpatterns, &ui.printwithsolutions, &ui.printnosolutions},
+            true);
         EXPECT_EQ(ui.rfinish.visible(), s.rfinish);
         EXPECT_EQ(ui.backtomaze.visible(), s.backtomaze);
         expectShown(fileAndColourItems(ui), s.files);
@@ -230,4 +232,4 @@ TEST(LoopMenus, TheWorkingLoopsPutBackWhatTheyOwn)
     }
 }
 
-}  // namespace
+} // namespace

@@ -3,9 +3,9 @@
 #include <QImage>
 #include <array>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -67,7 +67,7 @@ TEST(Surface, BoxesTakeCornersInAnyOrderAndIncludeBoth)
     EXPECT_EQ(s.point(11, 13), 0x0000FF);
     EXPECT_EQ(s.point(15, 15), 0x0000FF);
     EXPECT_EQ(s.point(13, 13), 0) << "an outline box leaves its inside";
-    s.fillbox(-5, -5, 100, 1, 0x808080);  // clipped, not refused
+    s.fillbox(-5, -5, 100, 1, 0x808080); // clipped, not refused
     EXPECT_EQ(s.point(0, 0), 0x808080);
     EXPECT_EQ(s.point(19, 1), 0x808080);
 }
@@ -265,7 +265,7 @@ TEST(Surface, GrowingTheWindowKeepsThePicture)
     EXPECT_EQ(s.point(35, 35), 0x00FFFF);
 }
 
-}  // namespace
+} // namespace
 
 #include "surface/printer.h"
 
@@ -290,4 +290,4 @@ TEST(Printer, WithoutAPrinterEachPageBecomesAPdfInTheWorkingDirectory)
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
 }
 
-}  // namespace
+} // namespace

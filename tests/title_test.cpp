@@ -21,7 +21,10 @@ void writeSlide(const QString& name, QColor colour)
     ASSERT_TRUE(slide.save(name, "BMP"));
 }
 
-bool buttonsShown(const Harness& h) { return h.ui.Command2.visible() && h.ui.Command3.visible() && h.ui.Command7.visible(); }
+bool buttonsShown(const Harness& h)
+{
+    return h.ui.Command2.visible() && h.ui.Command3.visible() && h.ui.Command7.visible();
+}
 
 TEST(SlideShow, WithoutSlidesTheShowWaitsForAClick)
 {
@@ -95,4 +98,4 @@ TEST(SlideShow, ARightClickShowsTheNextSlideAtOnce)
     EXPECT_EQ(h.ui.Timer1.interval(), 5000);
 }
 
-}  // namespace
+} // namespace

@@ -117,7 +117,10 @@ private:
     bool isMaze(Colour c) const { return classes.maze(c); }
     bool isBackground(Colour c) const { return classes.background(c); }
     bool isBorder(Colour c) const { return classes.border(c); }
-    bool isFree(Colour c) const { return (classes.of(c) & (ColourClasses::Background | ColourClasses::Maze)) == ColourClasses::Background; }
+    bool isFree(Colour c) const
+    {
+        return (classes.of(c) & (ColourClasses::Background | ColourClasses::Maze)) == ColourClasses::Background;
+    }
     Colour P(int x, int y) const { return pixels.point(x, y); }
     bool passage(int x, int y) const { return isMaze(P(x, y)); }
     bool freeGround(int x, int y) const { return isFree(P(x, y)); }

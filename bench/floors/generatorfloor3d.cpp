@@ -82,8 +82,7 @@ bool GeneratorFloor::flankClosed(int k) const
     };
     const auto connects = [&](Colour c) { return isMaze(c) || (k == 1 && isBorder(c)); };
     for (const auto& cell : flank[k])
-        if (isMaze(P(cell[0].x, cell[0].y)) && !connects(P(cell[1].x, cell[1].y)) &&
-            !connects(P(cell[2].x, cell[2].y)))
+        if (isMaze(P(cell[0].x, cell[0].y)) && !connects(P(cell[1].x, cell[1].y)) && !connects(P(cell[2].x, cell[2].y)))
             return true;
     return false;
 }
@@ -296,8 +295,9 @@ void GeneratorFloor::findunderpasses()
                 underpassok = 0;
                 return;
             }
-        } else if (freeGround(edgeX() + dx, edgeY() + dy) && grownAll(nx1 + dx, ny1 + dy, nx2 + dx, ny2 + dy, g, false) &&
-                   onScan == 0 && next == 0 && !passage(edgeX() + 2 * dx, edgeY() + 2 * dy)) {
+        } else if (freeGround(edgeX() + dx, edgeY() + dy) &&
+                   grownAll(nx1 + dx, ny1 + dy, nx2 + dx, ny2 + dy, g, false) && onScan == 0 && next == 0 &&
+                   !passage(edgeX() + 2 * dx, edgeY() + 2 * dy)) {
             scanNocrosses();
             return;
         }
@@ -485,14 +485,42 @@ bool GeneratorFloor::joinable3d(int sx, int sy)
         int cross1, cross2;
     };
     const Joining sides[] = {
-        {{sx, sy + h}, {sx, sy - h}, {sx, sy + 2 * h - 1}, {sx - 1, sy + h}, {sx - w, sy + h}, {sx + w - 1, sy + h},
-         {sx + w, sy + h}, 0, 1},
-        {{sx, sy - h}, {sx, sy + h}, {sx, sy - h - 1}, {sx - 1, sy - h}, {sx - w, sy - h}, {sx + w - 1, sy - h},
-         {sx + w, sy - h}, 0, 1},
-        {{sx + w, sy}, {sx - w, sy}, {sx + 2 * w - 1, sy}, {sx + w, sy - 1}, {sx + w, sy - h}, {sx + w, sy + h - 1},
-         {sx + w, sy + h}, 2, 3},
-        {{sx - w, sy}, {sx + w, sy}, {sx - w - 1, sy}, {sx - w, sy - 1}, {sx - w, sy - h}, {sx - w, sy + h - 1},
-         {sx - w, sy + h}, 2, 3},
+        {{sx, sy + h},
+         {sx, sy - h},
+         {sx, sy + 2 * h - 1},
+         {sx - 1, sy + h},
+         {sx - w, sy + h},
+         {sx + w - 1, sy + h},
+         {sx + w, sy + h},
+         0,
+         1},
+        {{sx, sy - h},
+         {sx, sy + h},
+         {sx, sy - h - 1},
+         {sx - 1, sy - h},
+         {sx - w, sy - h},
+         {sx + w - 1, sy - h},
+         {sx + w, sy - h},
+         0,
+         1},
+        {{sx + w, sy},
+         {sx - w, sy},
+         {sx + 2 * w - 1, sy},
+         {sx + w, sy - 1},
+         {sx + w, sy - h},
+         {sx + w, sy + h - 1},
+         {sx + w, sy + h},
+         2,
+         3},
+        {{sx - w, sy},
+         {sx + w, sy},
+         {sx - w - 1, sy},
+         {sx - w, sy - 1},
+         {sx - w, sy - h},
+         {sx - w, sy + h - 1},
+         {sx - w, sy + h},
+         2,
+         3},
     };
     const Point cross[4][3][2] = {
         {{{sx - 1, sy}, {sx - w, sy}}, {{sx - w, sy - 1}, {sx - w, sy}}, {{sx - w, sy + h - 1}, {sx - w, sy}}},

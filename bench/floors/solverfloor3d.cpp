@@ -136,8 +136,9 @@ void SolverFloor::jumpThroughTunnels(bool longTunnels)
         if (at(head.side(way.sx, way.sy, mouthOut)))
             continue;
         const Point beyond = head.side(way.sx, way.sy, way.horizontal() ? w : h);
-        const bool closedAcross = way.horizontal() ? !at(head.side(0, -1, acrossOut)) && !at(head.side(0, 1, acrossOut))
-                                                   : !at(head.side(-1, 0, acrossOut)) && !at(head.side(1, 0, acrossOut));
+        const bool closedAcross = way.horizontal()
+                                      ? !at(head.side(0, -1, acrossOut)) && !at(head.side(0, 1, acrossOut))
+                                      : !at(head.side(-1, 0, acrossOut)) && !at(head.side(1, 0, acrossOut));
         if (at(beyond) && closedAcross)
             hit = true;
         const bool onEdge = way.sx < 0   ? walkx == head.x1

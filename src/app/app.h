@@ -20,14 +20,14 @@ public:
     void Form_Activate();
 
     // Title screen and slide show
-    void Command2_Click();  // "Click to Begin"
-    void Command3_Click();  // "Click to see examples and credits"
-    void Command7_Click();  // "Click to Quit Program"
+    void Command2_Click(); // "Click to Begin"
+    void Command3_Click(); // "Click to see examples and credits"
+    void Command7_Click(); // "Click to Quit Program"
     void Timer2_Timer();
     void Timer1_Timer();
     void Form_MouseDown(int button, int shift, int x, int y);
     void Form_Unload();
-    void quit2_Click();  // "Quit to Main Menu"
+    void quit2_Click(); // "Quit to Main Menu"
 
     // Defaults and resets
     void mbsub();
@@ -36,7 +36,12 @@ public:
     void aoff_Click();
 
     // Panels and prompts: the blocks every opener and closer runs.
-    enum class PanelKind { Prompt, CountPrompt, PatternEditor };
+    enum class PanelKind
+    {
+        Prompt,
+        CountPrompt,
+        PatternEditor
+    };
     void openPanel(PanelKind kind = PanelKind::Prompt);
     void closePanel();
     // The part of closing that every panel shares: the wait ends, the print menu and the refresh
@@ -77,7 +82,13 @@ public:
     static constexpr Colour titleYellow = 0x00FFFF;
 
 private:
-    enum class Stage { Title, Drawing, Maze, EndPoint };
+    enum class Stage
+    {
+        Title,
+        Drawing,
+        Maze,
+        EndPoint
+    };
 
     // The main loop's stretches, in the order the loop runs them.
     void startup();

@@ -45,7 +45,7 @@ void App::drawingpass()
         const int cw = f.cellw, ch = f.cellh;
         int hits = 0;
         int x1 = cw - f.stepx, y1 = ch, x2 = x1 + cw - 1, y2 = y1 + ch - 1;
-        for (;;) {  // bounded by maxx and maxy
+        for (;;) { // bounded by maxx and maxy
             x1 += 2 * cw;
             x2 += 2 * cw;
             if (x1 >= f.maxx) {
@@ -68,10 +68,10 @@ void App::drawingpass()
 
     Controls& ui = f.ui;
     f.keeppicture = 0;
-    for (MenuItem* item : {&ui.resetcolors, &ui.savepatterns, &ui.loadpatterns, &ui.quit2, &ui.editpatterns,
-                           &ui.rightpattern, &ui.downpattern, &ui.uppattern, &ui.resetpatterns, &ui.choosew,
-                           &ui.selectcolor, &ui.drawingon, &ui.drawingoff, &ui.multdrawing, &ui.sdrawing, &ui.ldrawing,
-                           &ui.ndrawing, &ui.newmaze})
+    for (MenuItem* item :
+         {&ui.resetcolors, &ui.savepatterns, &ui.loadpatterns, &ui.quit2, &ui.editpatterns, &ui.rightpattern,
+          &ui.downpattern, &ui.uppattern, &ui.resetpatterns, &ui.choosew, &ui.selectcolor, &ui.drawingon,
+          &ui.drawingoff, &ui.multdrawing, &ui.sdrawing, &ui.ldrawing, &ui.ndrawing, &ui.newmaze})
         item->setVisible(true);
     for (MenuItem* item : {&ui.backtomaze, &ui.resetpattern, &ui.crpattern, &ui.makeidentical, &ui.exitpattern,
                            &ui.mpdrawing, &ui.backtodrawing, &ui.sandf, &ui.solvemaze})
@@ -103,9 +103,9 @@ int App::freeCells(int limit)
 {
     int n = 0;
     int x = f.cellw, y = f.cellh;
-    if (f.stepx < 1 || f.stepy < 1)  // no grid to walk
+    if (f.stepx < 1 || f.stepy < 1) // no grid to walk
         return n;
-    for (;;) {  // bounded by maxx and maxy
+    for (;;) { // bounded by maxx and maxy
         if (f.solver.cellisfree(x, y, Solver::Probe::TopLeft) && ++n >= limit)
             return n;
         x += f.stepx;
@@ -126,7 +126,7 @@ bool App::picturechecks()
     // A pitch below one pixel can only come from a damaged drawing file; the walks need one.
     const int cw = f.cellw, ch = f.cellh, sx = std::max(1, int(f.stepx)), sy = std::max(1, int(f.stepy));
     f.maxx = cw;
-    while (f.maxx + sx <= f.surface.width() - sx)  // bounded by the surface width
+    while (f.maxx + sx <= f.surface.width() - sx) // bounded by the surface width
         f.maxx += sx;
     f.maxy = ch;
     while (f.maxy + sy <= f.surface.height() - sy)
@@ -164,7 +164,7 @@ bool App::picturechecks()
     // every maze colour is that one (all white, as they start), to a near colour the picture
     // lacks: else the picture's own pixels of it would be passage to the head.
     int px = cw + 1 - sx, py = ch + 1 - sy;
-    for (;;) {  // bounded by the drawing size
+    for (;;) { // bounded by the drawing size
         const Colour p = f.surface.point(px, py);
         if (f.isMaze(p)) {
             int c = p;

@@ -52,7 +52,7 @@ void App::startup()
 
 void App::panelWait()
 {
-    while (f.panelwait == 1)  // ends when the open panel or prompt closes
+    while (f.panelwait == 1) // ends when the open panel or prompt closes
         f.waitevents();
 }
 
@@ -61,7 +61,8 @@ void App::begin()
     f.surface.clearPicture();
     f.ui.Timer1.setEnabled(false);
     f.ui.Timer2.setEnabled(false);
-    for (MenuItem* top : {&f.ui.drawingt, &f.ui.printoptions, &f.ui.maze, &f.ui.mazemodes, &f.ui.patterns, &f.ui.help}) {
+    for (MenuItem* top :
+         {&f.ui.drawingt, &f.ui.printoptions, &f.ui.maze, &f.ui.mazemodes, &f.ui.patterns, &f.ui.help}) {
         top->setVisible(true);
         top->setEnabled(true);
     }

@@ -15,11 +15,22 @@
 
 namespace {
 
-enum MenuState { Ticked = 1, Hidden = 2, Disabled = 4 };
+enum MenuState
+{
+    Ticked = 1,
+    Hidden = 2,
+    Disabled = 4
+};
 
-constexpr int twips(int t) { return t / 15; }
+constexpr int twips(int t)
+{
+    return t / 15;
+}
 
-QRect place(int left, int top, int width, int height) { return {twips(left), twips(top), twips(width), twips(height)}; }
+QRect place(int left, int top, int width, int height)
+{
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
 
 // Palette box n of 16: seven a row, three rows.
 QRect gridPlace(int n)
@@ -27,17 +38,19 @@ QRect gridPlace(int n)
     return place(120 + 1560 * ((n - 1) % 7), 840 + 960 * ((n - 1) / 7), 1215, 495);
 }
 
-const char* roleCaption(int k) { return k <= 8 ? "Background" : k <= 15 ? "Border Color" : "Maze Color"; }
+const char* roleCaption(int k)
+{
+    return k <= 8 ? "Background" : k <= 15 ? "Border Color" : "Maze Color";
+}
 
-template <class W>
-W* hiddenOff(W* w)
+template <class W> W* hiddenOff(W* w)
 {
     w->hide();
     w->setEnabled(false);
     return w;
 }
 
-}  // namespace
+} // namespace
 
 MainWindow::MainWindow(Surface& surface, Controls& ui) : view(new Canvas(surface, this))
 {
@@ -167,10 +180,12 @@ void MainWindow::buildControls(Controls& ui)
     for (int n : {1, 2, 17, 18})
         ui.Check(n).setForeColour(0xFFFFFF);
     label(ui.Label5,
-          "Click the left button to change a color from \"border\" to \"background\" (right click changes \"maze\" colors)",
+          "Click the left button to change a color from \"border\" to \"background\" (right click changes \"maze\" "
+          "colors)",
           place(120, 120, 7575, 255), 0xFF00FF);
     label(ui.Label7, "Please select a maze color for this background:", place(120, 120, 3375, 255), 0xFFFF00);
-    label(ui.Label6, "Please choose a \"background\" or \"border\" color to draw with:", place(120, 120, 4455, 255), 0x00FF00);
+    label(ui.Label6, "Please choose a \"background\" or \"border\" color to draw with:", place(120, 120, 4455, 255),
+          0x00FF00);
     ui.Label6.setForeColour(0x000000);
     button(ui.Command1, "Done", place(120, 4440, 975, 375));
     ui.Command1.setVisible(false);

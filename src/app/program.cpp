@@ -7,6 +7,8 @@ Program::Program(Platform& platform) : window(surface, ui), form(surface, ui, pl
     platform.setCanvas(window.canvas());
     form.connect();
     window.canvas()->keyDown = [this](int keycode, int shift) { form.drawing.Form_KeyDown(keycode, shift); };
-    window.canvas()->mouseDown = [this](int button, int shift, int x, int y) { form.app.Form_MouseDown(button, shift, x, y); };
+    window.canvas()->mouseDown = [this](int button, int shift, int x, int y) {
+        form.app.Form_MouseDown(button, shift, x, y);
+    };
     window.onClose = [this] { form.app.Form_Unload(); };
 }

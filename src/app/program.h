@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow.h"
 #include "form/form.h"
+#include "mainwindow.h"
 
 // The whole program around one platform: surface, controls, window and the form with its
 // subsystems, connected.

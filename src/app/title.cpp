@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace {
-constexpr int lastSlide = 13;  // 1..11 examples, 12..13 credits
+constexpr int lastSlide = 13; // 1..11 examples, 12..13 credits
 }
 
 void App::titleDefaults()
@@ -88,8 +88,14 @@ void App::Command2_Click()
     f.ui.Timer2.setEnabled(false);
 }
 
-void App::Command3_Click() { startShow(); }
-void App::Timer2_Timer() { startShow(); }
+void App::Command3_Click()
+{
+    startShow();
+}
+void App::Timer2_Timer()
+{
+    startShow();
+}
 
 void App::startShow()
 {
@@ -97,7 +103,7 @@ void App::startShow()
     f.ui.Timer1.setEnabled(true);
     f.ui.Timer2.setEnabled(false);
     if (!showSlide(1))
-        f.ui.Timer1.setInterval(0);  // the show waits for a click
+        f.ui.Timer1.setInterval(0); // the show waits for a click
     titleButtons(false);
 }
 
@@ -110,7 +116,7 @@ void App::Timer1_Timer()
 // Steps to the next slide that can be shown, or ends the show after the last.
 void App::showStep()
 {
-    for (;;) {  // bounded: slide grows each round and the show ends past the last
+    for (;;) { // bounded: slide grows each round and the show ends past the last
         f.slide += 1;
         if (f.slide > lastSlide) {
             endShow();
@@ -141,8 +147,14 @@ void App::Form_MouseDown(int button, int, int, int)
     }
 }
 
-void App::Command7_Click() { f.platform.end(); }
-void App::Form_Unload() { f.platform.end(); }
+void App::Command7_Click()
+{
+    f.platform.end();
+}
+void App::Form_Unload()
+{
+    f.platform.end();
+}
 
 void App::quit2_Click()
 {
@@ -178,17 +190,23 @@ QImage App::titlePicture()
     std::vector<bool> seen(cols * rows, false);
     std::vector<int> stack{0};
     seen[0] = true;
-    auto cellRect = [&](int c) { return QRect(left + (c % cols) * pitch + 2, top + (c / cols) * pitch + 2, pitch - 4, pitch - 4); };
+    auto cellRect = [&](int c) {
+        return QRect(left + (c % cols) * pitch + 2, top + (c / cols) * pitch + 2, pitch - 4, pitch - 4);
+    };
     p.fillRect(cellRect(0), white);
-    while (!stack.empty()) {  // every cell is pushed once
+    while (!stack.empty()) { // every cell is pushed once
         const int c = stack.back();
         const int cx = c % cols, cy = c / cols;
         std::array<int, 4> next{};
         int n = 0;
-        if (cx > 0 && !seen[c - 1]) next[n++] = c - 1;
-        if (cx < cols - 1 && !seen[c + 1]) next[n++] = c + 1;
-        if (cy > 0 && !seen[c - cols]) next[n++] = c - cols;
-        if (cy < rows - 1 && !seen[c + cols]) next[n++] = c + cols;
+        if (cx > 0 && !seen[c - 1])
+            next[n++] = c - 1;
+        if (cx < cols - 1 && !seen[c + 1])
+            next[n++] = c + 1;
+        if (cy > 0 && !seen[c - cols])
+            next[n++] = c - cols;
+        if (cy < rows - 1 && !seen[c + cols])
+            next[n++] = c + cols;
         if (n == 0) {
             stack.pop_back();
             continue;

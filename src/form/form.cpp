@@ -3,10 +3,9 @@
 #include <QDir>
 
 Form::Form(Surface& s, Controls& c, Platform& p)
-    : surface(s), ui(c), platform(p), app(*this), drawing(*this), generator(*this), solver(*this),
-      underpass(*this), patterns(*this), palette(*this), files(*this)
-{
-}
+    : surface(s), ui(c), platform(p), app(*this), drawing(*this), generator(*this), solver(*this), underpass(*this),
+      patterns(*this), palette(*this), files(*this)
+{}
 
 void Form::connect()
 {

@@ -28,7 +28,7 @@ public:
     Surface& surface;
     Controls& ui;
     Platform& platform;
-    TextFiles io;  // files opened by number
+    TextFiles io; // files opened by number
 
     App app;
     Drawing drawing;

@@ -151,4 +151,3 @@ private:
 
     Form& f;
 };
-

@@ -15,12 +15,12 @@ void Generator::makemaze()
         switch (start) {
         case Stage::Menus:
             // Everything the print status and the menus of a turn show follows from these.
-            turnMenus.run({f.printkind, f.printtotal, f.printcount, f.creator, f.mazetype, f.difficulty, f.panelwait,
-                           f.patedit},
-                          [this] {
-                              f.app.printStatus();
-                              declaremenus1();
-                          });
+            turnMenus.run(
+                {f.printkind, f.printtotal, f.printcount, f.creator, f.mazetype, f.difficulty, f.panelwait, f.patedit},
+                [this] {
+                    f.app.printStatus();
+                    declaremenus1();
+                });
             [[fallthrough]];
         case Stage::WindowAndFinish:
             if (!windowAndFinish())

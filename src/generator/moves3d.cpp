@@ -75,11 +75,10 @@ void Generator::hemmedIn()
                 continue;
             bool blocked = probe & ColourClassTable::Border;
             if (!blocked && f.imported == 1)
-                blocked = !f.surface.everyPixel(x1 + side.ox - 1, y1 + side.oy - 1, x2 + side.ox + 1, y2 + side.oy + 1,
-                                                [this](Colour c) {
-                                                    return f.classesOf(c) &
-                                                           (ColourClassTable::Maze | ColourClassTable::Background);
-                                                });
+                blocked = !f.surface.everyPixel(
+                    x1 + side.ox - 1, y1 + side.oy - 1, x2 + side.ox + 1, y2 + side.oy + 1, [this](Colour c) {
+                        return f.classesOf(c) & (ColourClassTable::Maze | ColourClassTable::Background);
+                    });
             if (blocked)
                 f.hitflag += 1;
         }

@@ -36,7 +36,8 @@ class PressFilter : public QObject
 {
 public:
     PressFilter(QObject* parent, std::function<void(int, int, int, int)> onPress)
-        : QObject(parent), press(std::move(onPress)) {}
+        : QObject(parent), press(std::move(onPress))
+    {}
 
     bool eventFilter(QObject* watched, QEvent* e) override
     {
@@ -59,7 +60,7 @@ private:
     std::function<void(int, int, int, int)> press;
 };
 
-}  // namespace
+} // namespace
 
 // ---- Control
 
@@ -295,7 +296,7 @@ public:
 private:
     TextBox* box;
 };
-}  // namespace
+} // namespace
 
 bool KeyFilter::eventFilter(QObject* watched, QEvent* e)
 {
@@ -317,7 +318,7 @@ public:
 private:
     const TextBox* box;
 };
-}  // namespace
+} // namespace
 
 void TextBox::attach(QLineEdit* e)
 {
@@ -328,7 +329,10 @@ void TextBox::attach(QLineEdit* e)
     edit->setValidator(new TypingLimit(edit, this));
 }
 
-QString TextBox::text() const { return edit ? edit->text() : QString(); }
+QString TextBox::text() const
+{
+    return edit ? edit->text() : QString();
+}
 
 void TextBox::setText(const QString& t)
 {
@@ -339,7 +343,10 @@ void TextBox::setText(const QString& t)
     }
 }
 
-void TextBox::setMaxLength(int n) { maxLength = n; }
+void TextBox::setMaxLength(int n)
+{
+    maxLength = n;
+}
 
 void TextBox::setFocus()
 {
@@ -395,8 +402,14 @@ void FileList::refresh()
     list->addItems(names);
 }
 
-int FileList::count() const { return list ? list->count() : 0; }
-int FileList::listIndex() const { return list ? list->currentRow() : -1; }
+int FileList::count() const
+{
+    return list ? list->count() : 0;
+}
+int FileList::listIndex() const
+{
+    return list ? list->currentRow() : -1;
+}
 void FileList::setListIndex(int i)
 {
     if (list)
@@ -424,7 +437,10 @@ Timer::Timer(const char* timerName) : name(timerName), timer(new QTimer)
     QObject::connect(timer, &QTimer::timeout, timer, [this] { fire(); });
 }
 
-Timer::~Timer() { delete timer; }
+Timer::~Timer()
+{
+    delete timer;
+}
 
 void Timer::restart()
 {

@@ -78,7 +78,7 @@ protected:
     QWidget* widget = nullptr;
     bool shownState = true;
     bool enabledState = true;
-    Colour back = -1, fore = -1;  // -1: the style's own
+    Colour back = -1, fore = -1; // -1: the style's own
 };
 
 // A menu item or, when it has items of its own, a submenu. Its tick changes only from code.
@@ -137,7 +137,10 @@ public:
 
     void onClick(std::function<void()> handler) { click = std::move(handler); }
     // button: 1 left, 2 right
-    void onMouseDown(std::function<void(int button, int shift, int x, int y)> handler) { mouseDown = std::move(handler); }
+    void onMouseDown(std::function<void(int button, int shift, int x, int y)> handler)
+    {
+        mouseDown = std::move(handler);
+    }
 
     // What a user's mouse press does (tests and the event filter share it).
     void userPress(int button, int shift = 0, int x = 0, int y = 0);
@@ -177,10 +180,14 @@ public:
     void attach(QLineEdit* edit);
     QString text() const;
     void setText(const QString& text);
-    void setMaxLength(int n);  // 0: no limit
+    void setMaxLength(int n); // 0: no limit
     void setFocus();
     void onKeyDown(std::function<void(int keycode, int shift)> handler) { keyDown = std::move(handler); }
-    void keyDownEvent(int keycode, int shift) { if (keyDown && visible() && enabled()) keyDown(keycode, shift); }
+    void keyDownEvent(int keycode, int shift)
+    {
+        if (keyDown && visible() && enabled())
+            keyDown(keycode, shift);
+    }
     // Whether typing may make the text this long.
     bool typingFits(qsizetype length) const { return maxLength <= 0 || length <= maxLength || length <= givenLength; }
 
@@ -215,7 +222,7 @@ public:
     void setPattern(const QString& pattern);
     void refresh();
     int count() const;
-    int listIndex() const;  // -1 when nothing is selected
+    int listIndex() const; // -1 when nothing is selected
     void setListIndex(int i);
     QString item(int i) const;
     void onClick(std::function<void()> handler) { click = std::move(handler); }
@@ -243,7 +250,11 @@ public:
     void setInterval(int interval);
     void onTimer(std::function<void()> handler) { tick = std::move(handler); }
     // One tick, as the timer gives it.
-    void fire() { if (on && ms > 0 && tick) tick(); }
+    void fire()
+    {
+        if (on && ms > 0 && tick)
+            tick();
+    }
 
 private:
     void restart();

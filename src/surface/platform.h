@@ -11,7 +11,9 @@ class EventCounter;
 class QMessageBox;
 
 // Thrown out of an event pass once the program has been asked to end; main() catches it.
-struct ProgramEnd {};
+struct ProgramEnd
+{
+};
 
 // What the window needs from outside itself. The real one talks to Qt; tests put a scripted
 // one in its place.

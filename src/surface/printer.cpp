@@ -30,7 +30,7 @@ bool paint(QPrinter& printer, const QImage& page)
     return p.end();
 }
 
-}  // namespace
+} // namespace
 
 bool printPage(const QImage& page, QString* pdfFile)
 {

@@ -196,10 +196,7 @@ struct State
     }
 
     // Colour classes of a pixel colour.
-    bool isBackground(Colour c) const
-    {
-        return (classes.of(c) & ColourClassTable::Background) || c == int(backextra);
-    }
+    bool isBackground(Colour c) const { return (classes.of(c) & ColourClassTable::Background) || c == int(backextra); }
     bool isBorder(Colour c) const { return classes.of(c) & ColourClassTable::Border; }
     bool isMaze(Colour c) const { return classes.of(c) & ColourClassTable::Maze; }
     // The first palette entry k whose colour is c; 0 when there is none.
@@ -273,8 +270,19 @@ private:
     State& s;
 };
 
-inline State::ColourSlot State::color(int k) { return {colors[size_t(k - 1)], *this}; }
-inline State::ColourSlot State::back(int k) { return {backs[size_t(k - 1)], *this}; }
-inline State::ColourSlot State::border(int k) { return {borders[size_t(k - 1)], *this}; }
-inline State::MazeSlot State::maze(int k) { return {mazes[size_t(k - 1)], *this}; }
-
+inline State::ColourSlot State::color(int k)
+{
+    return {colors[size_t(k - 1)], *this};
+}
+inline State::ColourSlot State::back(int k)
+{
+    return {backs[size_t(k - 1)], *this};
+}
+inline State::ColourSlot State::border(int k)
+{
+    return {borders[size_t(k - 1)], *this};
+}
+inline State::MazeSlot State::maze(int k)
+{
+    return {mazes[size_t(k - 1)], *this};
+}

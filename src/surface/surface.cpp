@@ -13,11 +13,17 @@
 #include <limits>
 
 namespace {
-constexpr uint32_t word(Colour c) { return 0xFF000000u | (uint32_t(c) & 0xFFFFFFu); }
-constexpr QImage::Format pixelFormat = QImage::Format_RGBX8888;
+constexpr uint32_t word(Colour c)
+{
+    return 0xFF000000u | (uint32_t(c) & 0xFFFFFFu);
 }
+constexpr QImage::Format pixelFormat = QImage::Format_RGBX8888;
+} // namespace
 
-Surface::Surface() { reallocate(1, 1); }
+Surface::Surface()
+{
+    reallocate(1, 1);
+}
 
 void Surface::reallocate(int width, int height)
 {
@@ -67,8 +73,10 @@ void Surface::resize(int width, int height)
 // fills a few small boxes every turn.
 QRect Surface::clip(int x1, int y1, int x2, int y2) const
 {
-    if (x1 > x2) std::swap(x1, x2);
-    if (y1 > y2) std::swap(y1, y2);
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
     x1 = std::max(x1, 0);
     y1 = std::max(y1, 0);
     x2 = std::min(x2, w - 1);
@@ -131,12 +139,17 @@ void Surface::fillTargets(const QRect& r, Colour c)
         markDirty(r);
 }
 
-void Surface::fillbox(int x1, int y1, int x2, int y2, Colour c) { fillTargets(clip(x1, y1, x2, y2), c); }
+void Surface::fillbox(int x1, int y1, int x2, int y2, Colour c)
+{
+    fillTargets(clip(x1, y1, x2, y2), c);
+}
 
 void Surface::box(int x1, int y1, int x2, int y2, Colour c)
 {
-    if (x1 > x2) std::swap(x1, x2);
-    if (y1 > y2) std::swap(y1, y2);
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
     fillbox(x1, y1, x2, y1, c);
     fillbox(x1, y2, x2, y2, c);
     fillbox(x1, y1, x1, y2, c);
@@ -159,8 +172,14 @@ void Surface::line(int x1, int y1, int x2, int y2, Colour c)
     for (int x = x1, y = y1; x != x2 || y != y2;) {
         pset(x, y, c);
         const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x += sx; }
-        if (e2 <= dx) { err += dx; y += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
     }
 }
 
@@ -214,7 +233,10 @@ void Surface::clearPicture()
     repaintBackground();
 }
 
-QImage Surface::persistentImage() const { return img.copy(0, 0, w, h); }
+QImage Surface::persistentImage() const
+{
+    return img.copy(0, 0, w, h);
+}
 
 void Surface::restorePersistent(const QImage& kept)
 {

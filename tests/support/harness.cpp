@@ -48,7 +48,10 @@ Harness::WorkingDirectory::WorkingDirectory() : previous(QDir::currentPath())
     QDir::setCurrent(dir.path());
 }
 
-Harness::WorkingDirectory::~WorkingDirectory() { QDir::setCurrent(previous); }
+Harness::WorkingDirectory::~WorkingDirectory()
+{
+    QDir::setCurrent(previous);
+}
 
 Harness::Harness(int width, int height, unsigned seed)
     : platform(seed), program(std::make_unique<Program>(platform)), f(program->form), surface(program->surface),
@@ -95,9 +98,12 @@ void sendKey(QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers, const 
     QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
     QCoreApplication::sendEvent(target, &release);
 }
-}  // namespace
+} // namespace
 
-void Harness::key(int qtKey, Qt::KeyboardModifiers modifiers) { sendKey(program->window.canvas(), qtKey, modifiers); }
+void Harness::key(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    sendKey(program->window.canvas(), qtKey, modifiers);
+}
 
 void Harness::key(TextBox& box, int qtKey)
 {
@@ -119,7 +125,7 @@ void Harness::typeInto(TextBox& box, const QString& text)
 
 void Harness::beginPalette()
 {
-    f.backextra = 0x007C00;  // start-up's extra background, entry 3 being one
+    f.backextra = 0x007C00; // start-up's extra background, entry 3 being one
     f.palette.beginpalette();
 }
 

@@ -14,8 +14,12 @@
 class ScriptedPlatform : public Platform
 {
 public:
-    struct ScriptDone {};
-    struct PassLimit {};
+    struct ScriptDone
+    {
+    };
+    struct PassLimit
+    {
+    };
 
     explicit ScriptedPlatform(unsigned seed) : testSeed(seed) { Platform::seed(seed); }
 
@@ -44,11 +48,11 @@ public:
     long waits = 0; // the passes that would have slept
     long passLimit = 1'000'000;
 
-    QStringList messages;  // each one waited for the user's OK
+    QStringList messages; // each one waited for the user's OK
     QStringList notices;
     std::vector<QImage> printed;
     bool printFails = false;
-    bool noPrinter = false;  // pages go to real PDF files, as on a machine without a printer
+    bool noPrinter = false; // pages go to real PDF files, as on a machine without a printer
     int minimizes = 0, maximizes = 0;
 
 protected:
@@ -82,25 +86,33 @@ public:
 
     // Script steps; an empty action just waits for its condition.
     Harness& when(std::function<bool()> condition, std::function<void()> action = {});
-    Harness& then(std::function<void()> action) { return when([] { return true; }, std::move(action)); }
+    Harness& then(std::function<void()> action)
+    {
+        return when([] { return true; }, std::move(action));
+    }
     // Lets n more event passes go by.
     Harness& wait(long passes);
 
-    enum class Outcome { ScriptDone, PassLimit, ProgramEnded };
+    enum class Outcome
+    {
+        ScriptDone,
+        PassLimit,
+        ProgramEnded
+    };
     // Runs the main loop from start-up until the script is done, the pass limit or the end.
     Outcome run(long passLimit = 200'000);
 
     // Acting as the user does.
     void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void key(TextBox& box, int qtKey);
-    void keys(const QString& text);  // one key press per character
+    void keys(const QString& text); // one key press per character
     void typeInto(TextBox& box, const QString& text);
 
     // The palette as start-up and "Click to Begin" leave it, without running the main loop.
     void beginPalette();
 
     // Common openings of a script.
-    Harness& begin();  // title, then "Click to Begin", until the drawing loop runs
+    Harness& begin(); // title, then "Click to Begin", until the drawing loop runs
 
     QString dir() const { return work.dir.path(); }
     QString path(const QString& file) const { return work.dir.filePath(file); }

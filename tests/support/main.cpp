@@ -1,6 +1,6 @@
 #include <QApplication>
-#include <gtest/gtest.h>
 #include <cstdio>
+#include <gtest/gtest.h>
 
 namespace {
 // The offscreen platform says so for every window it shows; nothing a test needs to see.
@@ -11,7 +11,7 @@ void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& tex
     if (type != QtDebugMsg)
         fprintf(stderr, "%s\n", qPrintable(text));
 }
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
