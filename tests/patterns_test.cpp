@@ -1,5 +1,6 @@
 #include "support/harness.h"
 #include "support/mazechecker.h"
+#include "support/replacesteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -175,7 +176,7 @@ TEST(PatternEditor, EditingUpThenMakingIdenticalRotatesAndLeavesTheWindowAsItWas
 }
 
 // The editor inside the generator: the maze the user is making is there again after it. The
-// finish shows the drawing's help and every create item, as the Part's closers do; the next
+// finish shows the drawing's help and every create item, as the editor's other closers do; the next
 // step of the maze hides the help again.
 TEST(PatternEditor, OpenedWhileMakingGivesTheMazeBack)
 {
@@ -643,15 +644,6 @@ TEST(PatternSets, NamesAreNeverPathsAndASetOfAnotherKindIsNotFound)
     EXPECT_EQ(int(h.f.drawoff), 0);
 }
 
-// Every file of the working folder with its bytes.
-std::map<QString, QByteArray> folder(const Harness& h)
-{
-    std::map<QString, QByteArray> files;
-    for (const QString& name : QDir(h.dir()).entryList(QDir::Files | QDir::Hidden))
-        files[name] = h.contents(name);
-    return files;
-}
-
 // Answers a set prompt outside the main loop, as the user does between two of its turns.
 void setPrompt(Harness& h, MenuItem& item, TextBox& box, const QString& name)
 {
@@ -665,21 +657,8 @@ void setPrompt(Harness& h, MenuItem& item, TextBox& box, const QString& name)
 // user hears `message` and every file is as it was. Answers how many steps the command takes.
 int failEveryStep(Harness& h, MenuItem& item, TextBox& box, const QString& name, const QString& message)
 {
-    const std::map<QString, QByteArray> before = folder(h);
-    for (int step = 1; step <= 100; ++step) { // far more steps than any command makes
-        SCOPED_TRACE(step);
-        h.platform.messages.clear();
-        h.f.io.failReplaceStep(step);
-        setPrompt(h, item, box, name);
-        if (h.platform.messages.isEmpty()) {
-            h.f.io.failReplaceStep(0);
-            return step - 1;
-        }
-        EXPECT_EQ(h.platform.messages, QStringList{message});
-        EXPECT_EQ(folder(h), before);
-    }
-    h.f.io.failReplaceStep(0);
-    return -1;
+    return failEveryStep(
+        h, [&] { setPrompt(h, item, box, name); }, message);
 }
 
 // A set is written whole or not at all, and a failure is told.
