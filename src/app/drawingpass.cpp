@@ -27,7 +27,7 @@ Colour unusedColourNear(Form& f, Colour p)
     for (int d = 1; d < pixelColours; ++d) { // every other pixel colour, nearest first
         const Colour c = p ^ d;
         const bool taken = inPicture[size_t(c)] || f.classesOf(c) != 0 || c == backextraGreen ||
-                           c == int(f.startcolor) || c == int(f.endcolor) || c == f.color(1) + 3;
+                           c == int(f.startcolor) || c == int(f.endcolor) || c == f.headcolour();
         if (!taken)
             return c;
     }

@@ -114,7 +114,7 @@ void Generator::painting()
         pipeRecolour();
     if (f.backok == -1 && f.lastbackok != f.backok && f.patuse != 3)
         suspendPattern();
-    f.cursorcolor = f.color(1) + 3;
+    f.cursorcolor = f.headcolour();
     if (f.creator != f.lastcreator ||
         (headMoved() && (f.lastbackok != f.backok || (f.creator == -1 && f.backok == -1))))
         paintLast(f.mazecolor);

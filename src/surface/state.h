@@ -160,6 +160,8 @@ struct State
     int back(int k) const { return backs[size_t(k - 1)]; }
     int border(int k) const { return borders[size_t(k - 1)]; }
     const Var& maze(int k) const { return mazes[size_t(k - 1)]; }
+    // The head the user steers: a shade off the first palette colour, which no drawing uses.
+    Colour headcolour() const { return color(1) + 3; }
     Var individualmaze, mazepick, pickcolor, colorarmed, colorsetup;
 
     // Drawing files
