@@ -268,13 +268,26 @@ struct HeadOnMap
 
 // Three sides of the head at (4, 2) closed by border cells, one or two wall sizes out: a carving
 // pipe head turns wanderer either way, a 3d-maze head only at one wall size; two closed sides
-// leave it carving.
+// leave it carving. A pipe side closed at either reach is closed: the way on needs both.
 TEST(HemmedIn, PipesLookTwoWallSizesOut)
 {
     const QString free = QStringLiteral(". . . . . . . . ."), none;
     const QStringList near = {free, none, ". . . . X . . . .", none, ". . . X # X . . .", none, free, none, free};
     const QStringList far = {". . . . X . . . .", none, free, none, ". . X . # . X . .", none, free, none, free};
     const QStringList twoFar = {free, none, free, none, ". . X . # . X . .", none, free, none, free};
+    // Closed at one wall size on the right and below, at two on the left and below; the way back
+    // up is open.
+    const QStringList eitherReach = {
+        ". . . . # . . . .", //
+        "        |",         //
+        ". . . . # . . . .", //
+        "        |",         //
+        ". . X . # X # . .", //
+        none,                //
+        ". . . . X . . . .", //
+        none,                //
+        ". . . . X . . . .", //
+    };
     const struct
     {
         const char* name;
@@ -282,8 +295,13 @@ TEST(HemmedIn, PipesLookTwoWallSizesOut)
         QStringList map;
         int backok;
     } cases[] = {
-        {"PipeNear", 1, near, -1}, {"ThreeDNear", 2, near, -1},  {"PipeFar", 1, far, -1},
-        {"ThreeDFar", 2, far, 1},  {"PipeTwoFar", 1, twoFar, 1},
+        {"PipeNear", 1, near, -1},
+        {"ThreeDNear", 2, near, -1},
+        {"PipeFar", 1, far, -1},
+        {"ThreeDFar", 2, far, 1},
+        {"PipeTwoFar", 1, twoFar, 1},
+        {"PipeEitherReach", 1, eitherReach, -1},
+        {"ThreeDEitherReach", 2, eitherReach, 1},
     };
     for (const auto& c : cases) {
         HeadOnMap m(c.mazetype, c.map, 4, 2, 1);

@@ -52,15 +52,14 @@ Generator::Stage Generator::pipeWanderTest(bool& moveOn)
     return Stage::Menus;
 }
 
-// A carving head hemmed in on exactly three sides turns to wandering: first looking two wall
-// sizes out (pipes only; in a 3d-maze that count decides nothing), then one.
+// A carving head hemmed in on three sides turns to wandering. A pipe step needs both the
+// connector one wall size out and the cell two out, so a pipe side is closed when either is;
+// a 3d-maze steps one wall size, and only that decides.
 void Generator::hemmedIn()
 {
     const int x1 = f.cellx1, y1 = f.celly1, x2 = f.cellx2, y2 = f.celly2, w = f.cellw, h = f.cellh;
-    for (const int k : {2, 1}) {
-        if (k == 2 && f.mazetype == MazeType::Maze3d)
-            continue;
-        // Right, left, down, up: the probe on the far corner of the square k wall sizes out.
+    // Right, left, down, up: the probe on the far corner of the square k wall sizes out.
+    const auto blocked = [&](int side, int k) {
         const struct
         {
             int px, py, ox, oy;
@@ -68,23 +67,24 @@ void Generator::hemmedIn()
                      {x1 - k * w, y1, -k * w, 0},
                      {x1, y2 + k * h, 0, k * h},
                      {x1, y1 - k * h, 0, -k * h}};
-        f.hitflag = 0;
-        for (const auto& side : sides) {
-            const uint8_t probe = f.classesOf(f.surface.point(side.px, side.py));
-            if (probe & ColourClassTable::Maze)
-                continue;
-            bool blocked = probe & ColourClassTable::Border;
-            if (!blocked && f.imported == 1)
-                blocked = !f.surface.everyPixel(
-                    x1 + side.ox - 1, y1 + side.oy - 1, x2 + side.ox + 1, y2 + side.oy + 1, [this](Colour c) {
-                        return f.classesOf(c) & (ColourClassTable::Maze | ColourClassTable::Background);
-                    });
-            if (blocked)
-                f.hitflag += 1;
-        }
-        if (f.hitflag == 3)
-            f.backok = -1;
-    }
+        const auto& s = sides[side];
+        const uint8_t probe = f.classesOf(f.surface.point(s.px, s.py));
+        if (probe & ColourClassTable::Maze)
+            return false;
+        if (probe & ColourClassTable::Border)
+            return true;
+        return f.imported == 1 &&
+               !f.surface.everyPixel(x1 + s.ox - 1, y1 + s.oy - 1, x2 + s.ox + 1, y2 + s.oy + 1, [this](Colour c) {
+                   return f.classesOf(c) & (ColourClassTable::Maze | ColourClassTable::Background);
+               });
+    };
+    const bool pipes = f.mazetype == MazeType::Pipe3d;
+    f.hitflag = 0;
+    for (int side = 0; side < 4; ++side)
+        if ((pipes && blocked(side, 2)) || blocked(side, 1))
+            f.hitflag += 1;
+    if (f.hitflag >= 3)
+        f.backok = -1;
 }
 
 // The move of a 3d-maze or 3d-pipe-maze head: a plain move into free ground, a hop of the
