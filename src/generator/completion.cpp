@@ -8,6 +8,7 @@ void Generator::scanRestart()
 {
     f.scanx = f.cellw + 1 - f.stepx;
     f.scany = f.cellh + 1 - f.stepy;
+    groundBeyondFinish = false;
 }
 
 // One sample of the completion scan: a free cell restarts the scan, so making ends only after a
@@ -19,8 +20,13 @@ void Generator::finishmaking()
         return;
     if (f.mazetype == MazeType::Maze3d) {
         f.hitflag = 0; // what the joinability test leaves behind
-        if (!joinable(sx, sy))
+        const bool throughFinish = finishOpen();
+        if (!joinable(sx, sy, throughFinish)) {
+            // Ground that only the finish joins: carved once nothing else is left.
+            if (!throughFinish && nextToFinish(sx, sy) && joinable(sx, sy, true))
+                groundBeyondFinish = true;
             return;
+        }
     }
     scanRestart();
     openCell = {sx, sy};
@@ -29,7 +35,67 @@ void Generator::finishmaking()
 
 bool Generator::keepsMazeOpen(int sx, int sy) const
 {
-    return scannedFree(sx, sy) && (f.mazetype != MazeType::Maze3d || joinable(sx, sy));
+    return scannedFree(sx, sy) && (f.mazetype != MazeType::Maze3d || joinable(sx, sy, finishOpen()));
+}
+
+bool Generator::finishOpen() const
+{
+    return openFinish.open && openFinish.x == f.finishx1 && openFinish.y == f.finishy1;
+}
+
+void Generator::openTheFinish()
+{
+    openFinish = {true, int(f.finishx1), int(f.finishy1)};
+}
+
+bool Generator::nextToFinish(int sx, int sy) const
+{
+    const int dx = f.finishx1 - sx, dy = f.finishy1 - sy;
+    return (dy == 0 && (dx == f.stepx || dx == -f.stepx)) || (dx == 0 && (dy == f.stepy || dy == -f.stepy));
+}
+
+// Regular and pipe mazes: whether the free ground the head can still enter all lies behind the
+// finish: a free cell beside the finish, and none beside any other square of the maze. The head
+// enters free ground only from the square of the maze it stands on (across a connector that is
+// free ground too, in a pipe maze), so when this holds nothing else will ever be carved. A square counts as maze when
+// a corner the head may step onto it by is marked.
+bool Generator::groundOnlyBeyondFinish() const
+{
+    const int w = f.cellw, h = f.cellh, sw = f.stepx, sh = f.stepy;
+    const bool pipes = f.mazetype == MazeType::Pipe3d;
+    auto marked = [this](int x, int y) {
+        const Colour c = f.surface.point(x, y);
+        return f.isMaze(c) || c == f.cursorcolor;
+    };
+    auto maze = [&](int x, int y) {
+        return marked(x, y) || marked(x + w - 3, y) || marked(x, y + h - 3) || marked(x + w - 3, y + h - 3);
+    };
+    const struct
+    {
+        int dx, dy;
+    } sides[] = {{-sw, 0}, {sw, 0}, {0, -sh}, {0, sh}};
+
+    bool beyond = false;
+    for (const auto& side : sides)
+        beyond = beyond || scannedFree(f.finishx1 + side.dx, f.finishy1 + side.dy);
+    if (!beyond)
+        return false;
+    // Every cell the completion scan samples, and its four neighbours.
+    for (int sy = h + 1 - sh; sy <= f.drawheight; sy += sh)
+        for (int sx = w + 1 - sw; sx <= f.drawwidth; sx += sw) {
+            if (!scannedFree(sx, sy))
+                continue;
+            for (const auto& side : sides) {
+                const int nx = sx + side.dx, ny = sy + side.dy;
+                if (nx == f.finishx1 && ny == f.finishy1)
+                    continue;
+                if (pipes && !scannedFree(sx + side.dx / 2, sy + side.dy / 2))
+                    continue;
+                if (maze(nx, ny))
+                    return false;
+            }
+        }
+    return true;
 }
 
 bool Generator::scannedFree(int sx, int sy) const
@@ -50,7 +116,7 @@ bool Generator::scannedFree(int sx, int sy) const
     return true;
 }
 
-bool Generator::joinable(int sx, int sy) const
+bool Generator::joinable(int sx, int sy, bool throughFinish) const
 {
     const int w = f.cellw, h = f.cellh;
     auto P = [this](int x, int y) { return f.surface.point(x, y); };
@@ -132,9 +198,9 @@ bool Generator::joinable(int sx, int sy) const
         const Colour n = P(side.n.x, side.n.y);
         if (marked(P(side.o.x, side.o.y)) || !marked(n))
             continue;
-        // A head that reaches the finish goes back to the generation square, so nothing is ever
-        // carved on from there.
-        if (side.n.x == f.finishx1 && side.n.y == f.finishy1)
+        // A head that reaches the finish goes back to the generation square, so nothing is carved
+        // on from there until the finish is opened.
+        if (!throughFinish && side.n.x == f.finishx1 && side.n.y == f.finishy1)
             continue;
         int hits = 0;
         // N does not go on away from S: a passage square beside N that is not joined to it.

@@ -113,7 +113,13 @@ private:
     // and in a 3-d maze one a side can join.
     bool keepsMazeOpen(int sx, int sy) const;
     bool scannedFree(int sx, int sy) const;
-    bool joinable(int sx, int sy) const;
+    bool joinable(int sx, int sy, bool throughFinish) const;
+    // The finish sends the head back to the generation square until the ground behind it is all
+    // that is left; from then on the head goes on through it, while it stays where it was.
+    bool finishOpen() const;
+    void openTheFinish();
+    bool nextToFinish(int sx, int sy) const;
+    bool groundOnlyBeyondFinish() const;
     // Whether the coming turns only repeat this one until the user acts.
     bool waitsForUser() const;
 
@@ -145,6 +151,13 @@ private:
     };
     Cell openCell;
     bool openCellKnown = false;
+    struct
+    {
+        bool open = false;
+        int x = 0, y = 0;
+    } openFinish;
+    // A 3-d maze's scan pass met free ground that only the finish joins.
+    bool groundBeyondFinish = false;
     // What the open pattern has given: a code yet, and its end item (nothing behind that is read).
     bool patternGaveCode = false;
     bool patternAtEnd = false;

@@ -5,6 +5,8 @@ void Generator::makemaze()
     f.lastpromptopen = 0;
     f.stopmaking = 0;
     openCellKnown = false;
+    openFinish = {};
+    groundBeyondFinish = false;
     makemaze2();
 
     Stage start = Stage::Menus;
@@ -80,8 +82,9 @@ bool Generator::windowAndFinish()
     if (f.promptopen != 1)
         f.surface.setPersistent(true);
 
-    // The head never carves through the finish: the branch ends there and the head goes back.
-    if (f.cellx1 == f.finishx1 && f.celly1 == f.finishy1) {
+    // The head never carves through the finish: the branch ends there and the head goes back,
+    // unless the ground behind the finish is all that is left.
+    if (f.cellx1 == f.finishx1 && f.celly1 == f.finishy1 && !finishOpen()) {
         if (f.backok == 1 && f.panelwait != 1)
             paintCorridor();
         mixcolors();
@@ -94,6 +97,10 @@ bool Generator::windowAndFinish()
             f.mode = Mode::EndPoints;
             leave();
             return false;
+        }
+        if (f.mazetype != MazeType::Maze3d && groundOnlyBeyondFinish()) {
+            openTheFinish();
+            return true;
         }
         headToGenerationSquare();
         f.backok = -1;
@@ -154,9 +161,15 @@ bool Generator::sampleAndEvents()
         f.scany += f.stepy;
     }
     if (f.scany > f.drawheight) {
-        f.mode = Mode::EndPoints;
-        leave();
-        return false;
+        // A 3-d maze whose last pass met ground that only the finish joins carves it first.
+        if (groundBeyondFinish && !finishOpen()) {
+            openTheFinish();
+            scanRestart();
+        } else {
+            f.mode = Mode::EndPoints;
+            leave();
+            return false;
+        }
     }
     f.lastpromptopen = f.promptopen;
     if (waitsForUser())
