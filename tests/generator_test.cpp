@@ -896,6 +896,11 @@ const JoinCase joinCases[] = {
      true},
 };
 
+void PrintTo(const JoinCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ThreeDJoining : public ::testing::TestWithParam<JoinCase>
 {
 };

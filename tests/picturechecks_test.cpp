@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,6 +150,30 @@ TEST(PictureChecks, MazeColoursAllInThePictureMoveToANearColourItLacks)
     }
 }
 
+// The near colours are looked for in windows of 4096: a picture that holds every one of the first
+// window pushes the maze colours into the next.
+TEST(PictureChecks, MazeColoursPassEveryNearColourThePictureHolds)
+{
+    Harness h(200, 150);
+    h.begin();
+    h.then([&h] {
+        Surface& s = h.surface;
+        s.setPersistent(true);
+        s.fillbox(0, 0, 199, 149, grey);
+        for (const int at : {30, 60, 100})
+            s.fillbox(at, at, at + 9, at + 9, navy);
+        for (int d = 1; d < 4096; ++d) // rows 0 to 20
+            s.pset(d % 200, d / 200, white ^ d);
+        s.pset(150, 140, white);
+        s.setPersistent(false);
+    });
+    h.then([&h] { h.f.mode = Mode::Making; });
+    h.when([] { return QFile::exists(QStringLiteral("drawing1b.bmp")); });
+    ASSERT_EQ(h.run(), Harness::Outcome::ScriptDone);
+    for (int k = 1; k <= 16; ++k)
+        EXPECT_EQ(int(h.f.maze(k)), white ^ 4096) << k;
+}
+
 TEST(PictureChecks, NoMazeColourInThePictureChangesNothing)
 {
     Harness h(200, 150);
@@ -200,6 +225,167 @@ TEST(PictureChecks, WhiteInThePictureIsNoPassageWhenEveryMazeColourIsWhite)
     const QImage maze = h.picture(QStringLiteral("drawing3.bmp"));
     for (auto [x, y] : {std::pair{25, 35}, {100, 50}, {5, 5}})
         EXPECT_EQ(fromQRgb(maze.pixel(x, y) & 0xFFFFFF), white) << "the picture's white stays as it was";
+}
+
+// The finished maze on the picture it grew on: no pixel of the picture has a maze colour, and the
+// maze changed nothing but free ground.
+void expectMazeOnFreeGroundOnly(const Harness& h, const std::string& when = {})
+{
+    const Form& f = h.f;
+    const QImage base = h.picture(QStringLiteral("drawing1b.bmp"));
+    const QImage maze = h.picture(QStringLiteral("drawing3.bmp"));
+    ASSERT_EQ(base.size(), maze.size()) << when;
+    for (int y = 0; y < base.height(); ++y)
+        for (int x = 0; x < base.width(); ++x) {
+            const Colour was = fromQRgb(base.pixel(x, y) & 0xFFFFFF);
+            if (fromQRgb(maze.pixel(x, y) & 0xFFFFFF) != was) {
+                ASSERT_TRUE(f.isFreeGround(was)) << when << " the maze painted over " << x << "," << y;
+            }
+        }
+    for (int y = 0; y < base.height(); ++y)
+        for (int x = 0; x < base.width(); ++x)
+            ASSERT_FALSE(f.isMaze(fromQRgb(base.pixel(x, y) & 0xFFFFFF)))
+                << when << " the picture holds the maze colour at " << x << "," << y;
+}
+
+// White off the points the grid samples, in a navy field on a yellow page. The field reaches the
+// bottom edge, below the last grid row (y 130); samples lie where x and y end in 1, and on the pipe
+// grid only where x and y are 11, 31, 51, ...
+struct StrayWhite
+{
+    const char* name;
+    std::function<void(Surface&)> white;
+};
+
+const StrayWhite strayWhites[] = {
+    {"SpeckInsideACell", [](Surface& s) { s.fillbox(64, 44, 65, 45, white); }},
+    {"LineOnAGapColumn", [](Surface& s) { s.fillbox(79, 40, 79, 99, white); }},
+    {"BelowTheLastGridRow",
+     [](Surface& s) {
+         s.fillbox(42, 143, 48, 148, white);
+         s.fillbox(122, 142, 158, 149, white);
+     }},
+    {"InsideAPipeCell", [](Surface& s) { s.fillbox(55, 35, 57, 37, white); }},
+    // Sampled on the regular grid, so only a pipe maze misses it.
+    {"OnARegularSampleOnly", [](Surface& s) { s.fillbox(41, 41, 42, 42, white); }},
+};
+
+void PrintTo(const StrayWhite& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+void navyFieldWith(Surface& s, const StrayWhite& c)
+{
+    s.fillbox(0, 0, s.width() - 1, s.height() - 1, yellow);
+    s.fillbox(10, 10, 189, 149, navy);
+    c.white(s);
+}
+
+const char* kindName(int kind)
+{
+    return kind == MazeType::Regular ? "Regular" : kind == MazeType::Pipe3d ? "Pipe" : "ThreeD";
+}
+
+class StrayWhiteInThePicture : public ::testing::TestWithParam<std::tuple<StrayWhite, int>>
+{
+};
+
+TEST_P(StrayWhiteInThePicture, IsNoPassage)
+{
+    const auto& [c, kind] = GetParam();
+    Harness h(200, 150, 3);
+    TunnelMazeRequest r;
+    r.kind = kind;
+    r.painter = [c](Surface& s) { navyFieldWith(s, c); };
+    requestTunnelMaze(h, r).when([&h] { return h.f.mode == Mode::EndPoints; });
+    ASSERT_EQ(h.run(400'000), Harness::Outcome::ScriptDone) << "making never ended";
+    for (int k = 1; k <= 16; ++k)
+        EXPECT_EQ(int(h.f.maze(k)), 0xFFFFFE) << "every maze colour moves to the nearest unused one, " << k;
+    expectMazeOnFreeGroundOnly(h);
+    const QImage base = h.picture(QStringLiteral("drawing1b.bmp"));
+    const MazeReport report =
+        kind == MazeType::Regular
+            ? checkRegularMaze(base, h.picture(QStringLiteral("drawing3.bmp")), r.wall, MazeColours::of(h.f))
+            : checkSavedTunnelMaze(h, r);
+    EXPECT_TRUE(report.ok()) << report.describe().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, StrayWhiteInThePicture,
+                         ::testing::Combine(::testing::ValuesIn(strayWhites),
+                                            ::testing::Values(MazeType::Regular, MazeType::Pipe3d, MazeType::Maze3d)),
+                         [](const auto& p) {
+                             return std::string(std::get<0>(p.param).name) + kindName(std::get<1>(p.param));
+                         });
+
+// A maze made in one kind and converted to each other: the picture's stray white stays out of
+// every maze.
+TEST(StrayWhiteInThePicture, StaysNoPassageAfterEveryConversion)
+{
+    Harness h(200, 150, 3);
+    TunnelMazeRequest r;
+    r.kind = MazeType::Regular;
+    r.painter = [](Surface& s) {
+        navyFieldWith(s, strayWhites[1]);
+        strayWhites[3].white(s);
+    };
+    requestTunnelMaze(h, r).when([&h] { return h.f.mode == Mode::EndPoints; });
+    Controls& ui = h.ui;
+    for (MenuItem* kind : {&ui.create3dpipe, &ui.create3d, &ui.createreg, &ui.create3dpipe})
+        h.then([&h, kind] {
+             expectMazeOnFreeGroundOnly(h, std::string("before ") + kind->name);
+             kind->trigger();
+             ASSERT_EQ(int(h.f.mode), Mode::Making) << kind->name;
+         }).when([&h] { return h.f.mode == Mode::EndPoints; });
+    ASSERT_EQ(h.run(1'000'000), Harness::Outcome::ScriptDone) << "making never ended";
+    EXPECT_EQ(int(h.f.mazetype), MazeType::Pipe3d);
+    expectMazeOnFreeGroundOnly(h, "after the last conversion");
+}
+
+// A 99 x 71 bitmap with white blocks along its bottom edge and a 2 x 2 white speck beside a
+// one-pixel lime line, imported and grown at wall size 5 in each kind.
+TEST(StrayWhiteInThePicture, OfAnImportedBitmapIsNoPassage)
+{
+    constexpr Colour lime = 0x00FF00;
+    QImage picture(99, 71, QImage::Format_RGB32);
+    QPainter paint(&picture);
+    const auto fill = [&paint](int x1, int y1, int x2, int y2, Colour c) {
+        paint.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), QColor(toQRgb(c)));
+    };
+    fill(0, 0, 98, 70, grey);
+    fill(5, 5, 93, 70, navy);
+    fill(50, 5, 50, 64, lime);
+    fill(51, 22, 52, 23, white);
+    fill(12, 67, 18, 70, white);
+    fill(62, 68, 74, 70, white);
+    paint.end();
+
+    for (const int kind : {MazeType::Regular, MazeType::Pipe3d, MazeType::Maze3d}) {
+        Harness h(200, 150, 5);
+        ASSERT_TRUE(picture.save(h.path(QStringLiteral("specks.bmp")), "BMP"));
+        Controls& ui = h.ui;
+        h.begin();
+        h.then([&h] {
+            Form& f = h.f;
+            f.cellw = 5;
+            f.cellh = 5;
+            f.stepx = 5;
+            f.stepy = 5;
+            f.clicklock = 0;
+            h.ui.importdrawing.trigger();
+            h.ui.Text8.setText(QStringLiteral("specks"));
+            h.ui.Text8.keyDownEvent(13, 0);
+        });
+        if (kind != MazeType::Regular)
+            h.then([&ui, kind] { (kind == MazeType::Pipe3d ? ui.create3dpipe : ui.create3d).trigger(); });
+        h.then([&ui] { ui.cgenerate.trigger(); }).then([&ui] { ui.newmaze.trigger(); });
+        h.when([&h] { return h.f.mode == Mode::EndPoints; });
+        ASSERT_EQ(h.run(400'000), Harness::Outcome::ScriptDone) << kindName(kind) << ": making never ended";
+        EXPECT_EQ(int(h.f.imported), 1);
+        EXPECT_TRUE(h.platform.messages.isEmpty());
+        EXPECT_EQ(int(h.f.maze(1)), 0xFFFFFE) << kindName(kind);
+        expectMazeOnFreeGroundOnly(h, kindName(kind));
+    }
 }
 
 } // namespace

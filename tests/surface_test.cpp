@@ -53,6 +53,36 @@ TEST(Surface, PointOffTheSurfaceIsMinusOne)
     EXPECT_NE(s.point(9, 7), -1);
 }
 
+// A row is compared in blocks of 64 pixels: the colours lie in the first block, on a block's last
+// and next block's first pixel, and in the part after the last whole block.
+TEST(Surface, FirstOfGivesTheLeftmostPixelOfTheColoursInTheRow)
+{
+    constexpr Colour white = 0xFFFFFF, lime = 0x00FF00, blue = 0xFF0000;
+    Surface s;
+    s.resize(150, 8);
+    s.setBackColour(0x800000);
+    s.setPersistent(true);
+    s.pset(5, 0, white);
+    s.pset(63, 1, lime);
+    s.pset(64, 1, white);
+    s.pset(140, 2, lime);
+    s.pset(149, 3, white);
+    s.pset(10, 4, lime);
+    const std::array colours{white, lime};
+    EXPECT_EQ(s.firstOf(0, colours), white);
+    EXPECT_EQ(s.firstOf(1, colours), lime);
+    EXPECT_EQ(s.firstOf(2, colours), lime);
+    EXPECT_EQ(s.firstOf(3, colours), white);
+    EXPECT_EQ(s.firstOf(3, std::array{lime, blue}), -1);
+    EXPECT_EQ(s.firstOf(5, colours), -1);
+    EXPECT_EQ(s.firstOf(-1, colours), -1);
+    EXPECT_EQ(s.firstOf(8, colours), -1);
+    s.setPersistent(false);
+    s.fillbox(0, 5, 9, 5, white);
+    EXPECT_EQ(s.firstOf(5, colours), -1) << "the temporary drawing is no part of the picture";
+    EXPECT_EQ(s.firstOf(4, std::array{blue, Colour(-1)}), -1);
+}
+
 TEST(Surface, BoxesTakeCornersInAnyOrderAndIncludeBoth)
 {
     Surface s;

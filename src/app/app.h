@@ -68,6 +68,9 @@ public:
     // Each turn of making and placing: the progress while a batch runs, else the print items.
     void printStatus();
 
+    // Every maze colour that a pixel of the picture holds moves aside, until none is left.
+    void moveMazeColoursOffThePicture();
+
     // The end-point colours while they are on the screen: one unit off their palette colour.
     Colour shiftOff(Colour c) const;
     Colour shiftBack(Colour c) const;

@@ -3,7 +3,9 @@
 #include "form/form.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
+#include <bitset>
+#include <span>
 
 namespace {
 constexpr int neverAPixel = -5814440;
@@ -11,28 +13,68 @@ constexpr Colour backextraGreen = 0x007C00;
 constexpr int pixelColours = 1 << 24;
 
 // The colour nearest to p, counting from its low bits, that the picture nowhere holds and that
-// the palette, the end points and the steered head do not use.
+// the palette, the end points and the steered head do not use. The candidates p ^ d are taken a
+// window of d at a time, and one look over the picture marks those of the window it holds: a
+// picture seldom holds more than a few colours next to p, so the first window nearly always
+// has one.
 Colour unusedColourNear(Form& f, Colour p)
 {
+    constexpr int window = 4096;
     Surface& s = f.surface;
-    std::vector<bool> inPicture(pixelColours);
     const bool was = s.persistent();
     s.setPersistent(true); // the picture the mazes grow on
-    s.everyPixel(0, 0, s.width() - 1, s.height() - 1, [&inPicture](Colour q) {
-        inPicture[size_t(q)] = true;
-        return true;
-    });
-    s.setPersistent(was);
+    Colour found = p;
     // Bounded: the picture and these take fewer colours than there are.
-    for (int d = 1; d < pixelColours; ++d) { // every other pixel colour, nearest first
-        const Colour c = p ^ d;
-        const bool taken = inPicture[size_t(c)] || f.classesOf(c) != 0 || c == backextraGreen ||
-                           c == int(f.startcolor) || c == int(f.endcolor) || c == f.headcolour();
-        if (!taken)
-            return c;
+    for (int from = 0; from < pixelColours && found == p; from += window) { // windows of d, nearest first
+        std::bitset<window> held;
+        s.everyPixel(0, 0, s.width() - 1, s.height() - 1, [&held, p, from](Colour q) {
+            if (const unsigned d = unsigned((q ^ p) - from); d < window)
+                held.set(d);
+            return true;
+        });
+        for (int d = std::max(from, 1); d < from + window && found == p; ++d) { // the window, nearest first
+            const Colour c = p ^ d;
+            const bool taken = held[size_t(d - from)] || f.classesOf(c) != 0 || c == backextraGreen ||
+                               c == int(f.startcolor) || c == int(f.endcolor) || c == f.headcolour();
+            if (!taken)
+                found = c;
+        }
     }
-    return p;
+    s.setPersistent(was);
+    return found;
 }
+
+// A maze colour p that the picture holds moves to the first maze colour that differs from it, or,
+// when every maze colour is p (all white, as they start), to a near colour the picture lacks: else
+// the picture's own pixels of it would be passage to the head. False when nothing could take it.
+bool moveAside(Form& f, Colour p)
+{
+    int c = p;
+    for (int k = 1; k <= 16 && c == p; ++k)
+        c = f.maze(k);
+    if (c == p)
+        c = unusedColourNear(f, p);
+    if (c == p)
+        return false;
+    for (int j = 1; j <= 16; ++j)
+        if (f.maze(j) == p)
+            f.maze(j) = c;
+    return true;
+}
+
+// The maze colours, each once: a picture's pixels are compared with these few.
+struct DistinctMazeColours
+{
+    explicit DistinctMazeColours(const Form& f)
+    {
+        for (int k = 1; k <= 16; ++k)
+            if (std::find(colours.begin(), colours.begin() + n, int(f.maze(k))) == colours.begin() + n)
+                colours[size_t(n++)] = f.maze(k);
+    }
+    std::span<const Colour> all() const { return {colours.data(), size_t(n)}; }
+    std::array<Colour, 16> colours{};
+    int n = 0;
+};
 } // namespace
 
 // Everything before the drawing loop: the cursor and colour the last pass saved, the menus and
@@ -160,22 +202,13 @@ bool App::picturechecks()
             }
         }
 
-    // Maze colours that the picture already holds move aside, to another maze colour, or, when
-    // every maze colour is that one (all white, as they start), to a near colour the picture
-    // lacks: else the picture's own pixels of it would be passage to the head.
+    // Maze colours that the picture already holds move aside: first those at one point of every
+    // grid cell, then any the picture holds elsewhere.
     int px = cw + 1 - sx, py = ch + 1 - sy;
     for (;;) { // bounded by the drawing size
         const Colour p = f.surface.point(px, py);
-        if (f.isMaze(p)) {
-            int c = p;
-            for (int k = 1; k <= 16 && c == p; ++k)
-                c = f.maze(k);
-            if (c == p)
-                c = unusedColourNear(f, p);
-            for (int j = 1; j <= 16; ++j)
-                if (f.maze(j) == p)
-                    f.maze(j) = c;
-        }
+        if (f.isMaze(p))
+            moveAside(f, p);
         px += sx;
         if (px > f.drawwidth) {
             px = cw + 1 - sx;
@@ -184,6 +217,7 @@ bool App::picturechecks()
         if (py > f.drawheight)
             break;
     }
+    moveMazeColoursOffThePicture();
 
     setbackextra();
 
@@ -215,6 +249,26 @@ bool App::picturechecks()
         f.stepy = ch;
     }
     return true;
+}
+
+// The samples miss what lies between them: specks, one-pixel lines on the gaps, strips past the
+// last grid row and column, and most of every pipe cell. So every pixel of the picture is looked
+// at, and a maze colour found moves aside as a sampled one does.
+void App::moveMazeColoursOffThePicture()
+{
+    Surface& s = f.surface;
+    DistinctMazeColours maze(f);
+    for (int y = 0; y < s.height(); ++y) { // every row of the picture the mazes grow on
+        // A move goes onto another maze colour, which the rows passed lack, or onto a colour the
+        // picture lacks; so the row is looked at again from its start and the rows passed stay
+        // clean. Bounded: each move takes one of the sixteen maze colours off the picture.
+        for (;;) {
+            const Colour found = s.firstOf(y, maze.all());
+            if (found == -1 || !moveAside(f, found)) // nothing left, or no colour could take it
+                break;
+            maze = DistinctMazeColours(f);
+        }
+    }
 }
 
 // An accepted picture keeps its start and finish while they still stand on free cells, gets

@@ -22,9 +22,11 @@ void Solver::candidateTest()
 {
     if (!searchRunning())
         return;
-    const int length = f.pathlength, best = f.bestlength, mode = f.endpointmode;
+    constexpr int mostUnderpasses = 3;
+    const int length = f.pathlength, best = f.bestlength, option = f.endpointmode;
     const int under = f.underpasses, bestUnder = f.bestunderpasses;
-    if ((length > best && (mode < 3 || under >= bestUnder)) || ((mode == 3 || length > best) && under > bestUnder)) {
+    if ((length > best && (option < mostUnderpasses || under >= bestUnder)) ||
+        ((option == mostUnderpasses || length > best) && under > bestUnder)) {
         f.bestunderpasses = under;
         f.bestlength = length;
         f.finish() = Square(f.cell());

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
 
@@ -67,6 +68,31 @@ void Surface::resize(int width, int height)
     dirtyTop = std::numeric_limits<int>::max();
     dirtyBottom = -1;
     markDirty(QRect(0, 0, w, h));
+}
+
+Colour Surface::firstOf(int y, std::span<const Colour> colours) const
+{
+    if (unsigned(y) >= unsigned(h))
+        return -1;
+    constexpr int block = 64;
+    const uint32_t* row = persistBits + size_t(y) * stride;
+    int x = 0;
+    for (; x + block <= w; x += block) { // whole blocks, until one holds a colour
+        std::array<uint32_t, block> pixels;
+        for (int i = 0; i < block; ++i)
+            pixels[size_t(i)] = row[x + i] & 0xFFFFFFu;
+        uint32_t any = 0;
+        for (const Colour c : colours)
+            for (const uint32_t p : pixels)
+                any |= uint32_t(p == uint32_t(c));
+        if (any != 0)
+            break;
+    }
+    for (; x < w; ++x) // that block, or the rest of the row
+        for (const Colour c : colours)
+            if ((row[x] & 0xFFFFFFu) == uint32_t(c))
+                return c;
+    return -1;
 }
 
 // Plain arithmetic rather than QRect's own operators, which are calls into Qt: a working loop

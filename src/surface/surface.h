@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 // The drawing surface: the window's client area as a persistent image and a shown image.
@@ -61,6 +62,11 @@ public:
         }
         return true;
     }
+
+    // The first pixel of row y of the persistent image, from the left, whose colour is one of
+    // colours: that colour, or -1 when the row holds none. The row is compared a block at a time
+    // with no stop inside a block, so a look for a few colours over a whole picture is quick.
+    Colour firstOf(int y, std::span<const Colour> colours) const;
 
     // Corners in any order, both included, clipped to the surface.
     void fillbox(int x1, int y1, int x2, int y2, Colour c);
