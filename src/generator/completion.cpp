@@ -4,6 +4,14 @@
 
 #include <utility>
 
+namespace {
+// Passage, or the user's head painted over passage: never free, and a side the maze joins from.
+bool isMarked(const Form& f, Colour c)
+{
+    return f.isMaze(c) || c == f.cursorcolor;
+}
+} // namespace
+
 void Generator::scanRestart()
 {
     f.scanx = f.cellw + 1 - f.stepx;
@@ -57,16 +65,13 @@ bool Generator::nextToFinish(int sx, int sy) const
 // Regular and pipe mazes: whether the free ground the head can still enter all lies behind the
 // finish: a free cell beside the finish, and none beside any other square of the maze. The head
 // enters free ground only from the square of the maze it stands on (across a connector that is
-// free ground too, in a pipe maze), so when this holds nothing else will ever be carved. A square counts as maze when
-// a corner the head may step onto it by is marked.
+// free ground too, in a pipe maze), so when this holds nothing else will ever be carved. A square
+// counts as maze when a corner the head may step onto it by is marked.
 bool Generator::groundOnlyBeyondFinish() const
 {
     const int w = f.cellw, h = f.cellh, sw = f.stepx, sh = f.stepy;
     const bool pipes = f.mazetype == MazeType::Pipe3d;
-    auto marked = [this](int x, int y) {
-        const Colour c = f.surface.point(x, y);
-        return f.isMaze(c) || c == f.cursorcolor;
-    };
+    auto marked = [this](int x, int y) { return isMarked(f, f.surface.point(x, y)); };
     auto maze = [&](int x, int y) {
         return marked(x, y) || marked(x + w - 3, y) || marked(x, y + h - 3) || marked(x + w - 3, y + h - 3);
     };
@@ -102,15 +107,14 @@ bool Generator::scannedFree(int sx, int sy) const
 {
     const int w = f.cellw, h = f.cellh;
     auto P = [this](int x, int y) { return f.surface.point(x, y); };
-    auto marked = [this](Colour c) { return f.isMaze(c) || c == f.cursorcolor; };
 
     const Colour sample = P(sx, sy);
-    if (!f.isBackground(sample) || marked(sample))
+    if (!f.isBackground(sample) || isMarked(f, sample))
         return false;
     for (int y = sy - 1; y <= sy + h - 2; ++y)
         for (int x = sx - 1; x <= sx + w - 2; ++x) {
             const Colour c = P(x, y);
-            if (marked(c) || !f.isBackground(c))
+            if (isMarked(f, c) || !f.isBackground(c))
                 return false;
         }
     return true;
@@ -120,7 +124,6 @@ bool Generator::joinable(int sx, int sy, bool throughFinish) const
 {
     const int w = f.cellw, h = f.cellh;
     auto P = [this](int x, int y) { return f.surface.point(x, y); };
-    auto marked = [this](Colour c) { return f.isMaze(c) || c == f.cursorcolor; };
 
     // Joinability: the side N must be passage and the opposite side O not. The probes then refuse
     // a side only where the new passage would run alongside a passage square that is joined to
@@ -181,12 +184,14 @@ bool Generator::joinable(int sx, int sy, bool throughFinish) const
     // The user's head is painted over a passage square: the gaps beside it show the passage it
     // stands on, so it matches any passage colour.
     const Colour cursor = f.cursorcolor;
-    auto same = [&](Colour a, Colour b) { return a == b || ((a == cursor || b == cursor) && marked(a) && marked(b)); };
+    auto same = [&](Colour a, Colour b) {
+        return a == b || ((a == cursor || b == cursor) && isMarked(f, a) && isMarked(f, b));
+    };
     // A passage square beside S, joined to none of the pixels probed around it.
     auto crossTest = [&](int which) {
         const Point beside = cross[which][0][1];
         const Colour b = P(beside.x, beside.y);
-        if (!marked(b))
+        if (!isMarked(f, b))
             return 0;
         for (const auto& pair : cross[which])
             if (same(P(pair[0].x, pair[0].y), b))
@@ -196,7 +201,7 @@ bool Generator::joinable(int sx, int sy, bool throughFinish) const
 
     for (const Joining& side : sides) {
         const Colour n = P(side.n.x, side.n.y);
-        if (marked(P(side.o.x, side.o.y)) || !marked(n))
+        if (isMarked(f, P(side.o.x, side.o.y)) || !isMarked(f, n))
             continue;
         // A head that reaches the finish goes back to the generation square, so nothing is carved
         // on from there until the finish is opened.
@@ -207,7 +212,7 @@ bool Generator::joinable(int sx, int sy, bool throughFinish) const
         if (!same(P(side.x.x, side.x.y), n)) {
             for (const auto& [c, compare] : {std::pair{side.c1, side.c1c}, std::pair{side.c2, side.c2c}}) {
                 const Colour pc = P(c.x, c.y), beside = P(compare.x, compare.y);
-                if (marked(beside) && !same(pc, n) && !same(pc, beside))
+                if (isMarked(f, beside) && !same(pc, n) && !same(pc, beside))
                     hits = 1;
             }
         }
